@@ -190,10 +190,10 @@ AppsTest::HostRun RunTheA8sStart(const MorvaTest::TempFolder& data, const std::s
 TEST(LaneAssistCommandRefusal, APictureThatCannotBeWrittenFails)
 {
     const MorvaTest::TempFolder data;
-    const AppsTest::HostRun run = RunTheA8sStart(data, "43", "lane-assist-1420.png");
+    const AppsTest::HostRun run = RunTheA8sStart(data, "43", "lane-assist-1000.png");
     EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.output;
-    EXPECT_NE(run.output.find("laneassist file=lane-assist-1420.png unwritten"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("lane-assist failed: cannot write " + data.Path("pictures/lane-assist-1420.png")),
+    EXPECT_NE(run.output.find("laneassist file=lane-assist-1000.png unwritten"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("lane-assist failed: cannot write " + data.Path("pictures/lane-assist-1000.png")),
               std::string::npos)
         << run.output;
 }

@@ -4,6 +4,7 @@
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Support/Guidance/AnnouncementLeads.h"
+#include "Support/Guidance/HeardSentences.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,9 @@ void ExpectEveryManoeuvreHeardInTime(const std::string& log)
 }
 }  // namespace
 
-// North-east out of Monaco, two left turns 10 m apart 104 m from the start: the first sentence says both, and none
-// is said again in the same phase. (The first was said alone, and a second later again with the second.)
+// North-east out of Monaco, two left turns 10 m apart 104 m from the start: the first sentence says both, short (no
+// distance, no road's name) to be heard whole in time, and none is said again in the same phase. (The first was said alone, and a
+// second later again with the second.)
 //
 //   start ==> 104 m ==+ turn left
 //                     + 10 m, turn left ==> Chemin de la Crémaillère ==> ... the end, 4.3 km
@@ -44,8 +46,7 @@ TEST_F(ExtractGuidanceDrives, TwoTurnsCloseTogetherAreSaidTogetherFromTheFirstWo
     const std::string log = Drive("monaco", At(43.743070, 7.417760), At(43.759870, 7.450350));
     const std::vector<std::string> said = Sentences();
     ASSERT_FALSE(said.empty()) << log;
-    EXPECT_NE(said.front().find("turn left after 100 metres into Chemin de la Crémaillère then immediately turn left"),
-              std::string::npos)
+    EXPECT_EQ(said.front(), "Attention, turn left then immediately turn left ")
         << said.front();
     for (const auto& [phase, count] : Phases(m_run->Log()))
         EXPECT_EQ(count, 1) << phase.first << " " << phase.second << "\n" << log;
@@ -82,12 +83,19 @@ TEST_F(ExtractGuidanceDrives, TheStartGivesWayToAManoeuvreItWouldHoldBelowTheFlo
 }
 
 // North through Moscow at 1.2 times the roads' speeds, three manoeuvres in 54 m at the end: left, left 36 m on,
-// right 18 m after. The sentence that first says the right turn comes while the approach of the first left is heard;
-// waiting for that one's end it could not be heard before the right turn, so it cuts it rather than be dropped.
-TEST_F(ExtractGuidanceDrives, ASentenceCutsTheOneItCouldNotWaitFor)
+// right 18 m after. Every sentence is heard whole, each naming the next manoeuvre first: the right turn, too close
+// behind the second left to be said after it and not the next manoeuvre while the first left is ahead, is said with
+// the second left as the vehicle leaves the first, short, and dropped unheard when it cannot end before the turn;
+// it is not cut in, nor does it cut the sentence heard. (A sentence of three manoeuvres would tell it in time.)
+TEST_F(ExtractGuidanceDrives, ThreeManoeuvresIn54MetresAreEachSaidWholeNextFirst)
 {
     const std::string log =
         Drive("moscow", At(55.805060, 37.589110), At(55.818890, 37.590570), {}, /*speedFactor=*/1.2);
-    ExpectEveryManoeuvreHeardInTime(log);
+    EXPECT_EQ(MorvaTest::CutInstructions(log), std::vector<std::string>{}) << log;
+    EXPECT_EQ(MorvaTest::ManoeuvresNamedOutOfOrder(log), std::vector<std::string>{}) << log;
+    EXPECT_EQ(MorvaTest::RepeatedAnnouncements(log), std::vector<std::string>{}) << log;
+    EXPECT_NE(log.find("say=approaching vehicle=1 junction=7/0 at=55.819180,37.591790 in=25.7 then=11"),
+              std::string::npos)
+        << log;
 }
 }  // namespace ExtractGuidance

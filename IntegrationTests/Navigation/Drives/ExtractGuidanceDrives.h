@@ -9,7 +9,9 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Guidance/DriveGoldenMaps.h"
 
+#include "Library/Source/App/CSettings.h"
 #include "Navigation/Source/Interface/ISDKNavigation.h"
+#include "Root/Source/Base/CSingleton.h"
 #include "Routing/Source/Routing/PathBrowse/CRouteTrace.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +57,10 @@ protected:
     // before.
     void Start(const std::string& extract, std::vector<Kind> analyzers = {}, bool warnings = false)
     {
-        // A run before this one leaves its maps.
+        // A run before this one leaves its maps, and none of what it learnt of the bends it drove: the friction the
+        // dangerous turns are warned by is the engine's first.
         m_run.reset();
+        Root::CSingleton<Library::CSettings>::ref()[Library::NavigationDangerTurnFriction] = Root::CString();
         std::filesystem::remove_all(m_roots.Writable("maps"));
         std::filesystem::copy(MorvaTest::ExtractMaps(extract), m_roots.Writable("maps"),
                               std::filesystem::copy_options::recursive);
@@ -100,15 +104,17 @@ protected:
                                              [&](DriveReplay::CDriveRun& run) { return Along(run, from, to); });
     }
 
-    // The route's drive with a detour: 35 s along it, 25 s towards the place 405 units (about 450 m) north of where
-    // the route is at 350 m (or less, when navigation follows a new route: the vehicle takes it, unless it misses
-    // it), then along the route navigated; the log's text. A route too short to leave is driven whole.
+    // The route's drive with a detour, at the speed of its roads times the factor: 35 s along it, 25 s towards the
+    // place 405 units (about 450 m) north of where the route is at 350 m (or less, when navigation follows a new
+    // route: the vehicle takes it, unless it misses it), then along the route navigated; the log's text. A route too
+    // short to leave is driven whole.
     //
     //                    detour end (450 m north)
     //                      ^
     //                      |  25 s on the detour
     //   start ==> 35 s ==> + - - - - - - - - - - - - ->  the route's end
-    std::string DriveWithADetour(const std::shared_ptr<Routing::IRoute>& route, bool missesTheNewRoute = false)
+    std::string DriveWithADetour(const std::shared_ptr<Routing::IRoute>& route, bool missesTheNewRoute = false,
+                                 double speedFactor = 1.0)
     {
         auto turn = std::make_shared<Routing::CRouteTrace>(route, 0, 0);
         turn->MoveByDist(350.0, false);
@@ -118,7 +124,7 @@ protected:
         std::vector<DriveReplay::DriveLeg> legs = {{route, 35.0}, {nullptr, std::nullopt}};
         if (away)
             legs.insert(legs.begin() + 1, DriveReplay::DriveLeg{away, 25.0, !missesTheNewRoute});
-        DriveReplay::CRouteDriver driver(std::move(legs));
+        DriveReplay::CRouteDriver driver(std::move(legs), speedFactor);
         return m_run->Drive(driver);
     }
 

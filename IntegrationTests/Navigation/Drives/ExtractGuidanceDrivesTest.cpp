@@ -9,12 +9,13 @@
 #include "Support/Guidance/AnnouncementLeads.h"
 #include "Support/Guidance/PictureGuidance.h"
 
+#include <map>
 #include <optional>
 
 namespace ExtractGuidance
 {
 // Four roundabouts in a row through Escaldes-Engordany, each one manoeuvre with its exit, the one after it said in
-// the same sentence when it is close:
+// the same sentence when it is close (and not again as the roundabout is reached: too long then, it is said short):
 //
 //   start ==> (1) 2nd exit: Avinguda de Tarragona ==> (2) 1st exit: Avinguda de Tarragona
 //         ==> (3) 1st exit ==> (4) 1st exit ==> bear left: Carrer Ciutat de Sabadell ==> the end
@@ -30,9 +31,9 @@ TEST_F(ExtractGuidanceDrives, AndorraRoundaboutsAreEachOneSentence)
         "Attention, after 300 metres at the roundabout take the first exit into Avinguda de Tarragona ",
         "Attention, at the roundabout take the first exit ",
         "Attention, after 300 metres at the roundabout take the first exit then at the roundabout take the first exit ",
-        "Attention, at the roundabout take the first exit then at the roundabout take the first exit ",
+        "Attention, now at the roundabout take the first exit ",
         "Attention, after 200 metres at the roundabout take the first exit then bear left ",
-        "Attention, at the roundabout take the first exit then bear left ",
+        "Attention, now at the roundabout take the first exit ",
         "Attention, after 200 metres bear left into Carrer Ciutat de Sabadell ",
         "Attention, bear left ",
         "Attention, after 100 metres you will arrive at your destination ",
@@ -63,7 +64,7 @@ TEST_F(ExtractGuidanceDrives, AndorraATurnJustAfterACrossingIsSaidWithIt)
 }
 
 // Up from the Rond-Point de la Madone to Boulevard Princesse Charlotte: two right turns 22 m apart, the second first
-// said in the sentence of the first, at least 5 s ahead.
+// said in the sentence of the first, at least 5 s ahead: short, as the voice is free for it only 83 m before them.
 TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
 {
     const Library::LONGPOSITION from = At(43.73213, 7.41430);
@@ -71,7 +72,7 @@ TEST_F(ExtractGuidanceDrives, MonacoTwoRightTurnsCloseTogetherAreSaidInTime)
     const std::string log = Drive("monaco", from, to);
     const MorvaTest::AnnouncementLeads leads = MorvaTest::CheckAnnouncementLeads(log);
     EXPECT_TRUE(leads.violations.empty()) << testing::PrintToString(leads.violations);
-    EXPECT_NE(log.find("turn right onto Boulevard Princesse Charlotte then immediately "), std::string::npos);
+    EXPECT_NE(log.find("now turn right then immediately take the second right "), std::string::npos);
     EXPECT_TRUE(NavigationTest::MatchesDriveGolden(log, "MonacoCloseTurns", {"instruction"}));
     ExpectReplayIdentityAlong(log, from, to);
 }
@@ -153,17 +154,20 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
     // The distance after the last "@" of a line.
     const auto at = [](const std::string& line) { return std::stod(line.substr(line.rfind('@') + 1)); };
     double along = 0.0;
-    std::optional<double> exit;
+    size_t fix = 0;
+    // The distance of the exits listed after each fix (by its number), for the signs and the instruction of it.
+    std::map<size_t, double> exits;
     size_t listed = 0;
-    size_t agreed = 0;
     for (const std::string& line : m_run->Log().Lines())
     {
         SCOPED_TRACE(line);
         if (line.find(" fix ") != std::string::npos && NavigationTest::FieldOf(line, "along"))
+        {
             along = std::stod(*NavigationTest::FieldOf(line, "along"));
+            ++fix;
+        }
         if (line.find(" exits ") != std::string::npos)
         {
-            exit.reset();
             if (along >= diverge)
             {
                 EXPECT_NE(line.find("exits count=0"), std::string::npos) << "passed";
@@ -171,18 +175,26 @@ TEST_F(ExtractGuidanceDrives, NorthBayreuthTheA70ExitIsWhereTheRampLeaves)
             }
             ++listed;
             ASSERT_NE(line.find("exits count=1 \"24\" \"Kulmbach/Neudrossenfeld\"@"), std::string::npos);
-            exit = at(line);
-            EXPECT_NEAR(*exit, diverge - along, 1.0);
+            exits[fix] = at(line);
+            EXPECT_NEAR(exits[fix], diverge - along, 1.0);
         }
-        // The signs of the exit and the instruction of its junction say the same distance as the exits of that tick.
+    }
+    // The signs of the exit and the instruction of its junction say the same distance as the exits of that fix.
+    size_t agreed = 0;
+    fix = 0;
+    for (const std::string& line : m_run->Log().Lines())
+    {
+        SCOPED_TRACE(line);
+        fix += line.find(" fix ") != std::string::npos && NavigationTest::FieldOf(line, "along");
         const bool sign = line.find(" signs count=1 [exitnumber=\"24\"") != std::string::npos;
         const bool instruction = line.find(" instruction say=") != std::string::npos &&
                                  MorvaTest::LoggedKind(line) == "bear right, exit" &&
                                  line.find(" say=start ") == std::string::npos;
-        if (exit && (sign || instruction))
+        const auto exit = exits.find(fix);
+        if (exit != exits.end() && (sign || instruction))
         {
             ++agreed;
-            EXPECT_NEAR(sign ? at(line) : std::stod(*NavigationTest::FieldOf(line, "in")), *exit, 0.5);
+            EXPECT_NEAR(sign ? at(line) : std::stod(*NavigationTest::FieldOf(line, "in")), exit->second, 0.5);
         }
     }
     EXPECT_GT(listed, 140u) << "at every fix before the diverge";

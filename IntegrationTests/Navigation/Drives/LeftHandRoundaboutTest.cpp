@@ -115,7 +115,8 @@ TEST_P(LeftHandRoundabout, EachExitIsCountedClockwiseAndSaidInOneSentence)
         EXPECT_EQ(said, (std::vector<std::string>{'"' + std::string(c.prepare) + '"',
                                                   '"' + std::string(c.approaching) + '"'}))
             << log;
-        EXPECT_TRUE(NavigationTest::LinesOf(run.Log(), "instruction", "say=start").size() == 1);
+        // 200 m from the start: "continue along the road" first would leave the roundabout heard late.
+        EXPECT_TRUE(NavigationTest::LinesOf(run.Log(), "instruction", "say=start").empty());
         EXPECT_EQ(NavigationTest::LinesOf(run.Log(), "finish").size(), 1u) << log;
     }
 }

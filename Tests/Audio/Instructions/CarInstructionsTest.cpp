@@ -208,6 +208,35 @@ TEST_F(CarInstructionsTest, SpeechNamesTheStreetWithoutItsBackslashes)
     EXPECT_EQ(Said(m_car.Prepare(data)), "Attention, after 500 metres turn right ");
 }
 
+// Said short when the time is short: an approach as "now" and the manoeuvres' words, keeping an exit's number and the
+// manoeuvre after it; a prepare without the distance, the road's name and the lanes.
+TEST_F(CarInstructionsTest, ShortSentencesSayTheManoeuvresAlone)
+{
+    UseSpeech();
+    auto right = Junction(J::JTRight);
+    right->guidanceFlags = CInstructionData::SoundFlagPrepare;
+    right->nextRoad = "Boulevard Albert";
+    const auto left = Junction(J::JTLeft);
+    auto exit = Junction(J::JTRight, J::JIExit);
+    exit->exitNumber = "24";
+    CInstructionData data;
+    data.m_bShort = true;
+    data.m_pJunction = right.get();
+    data.m_dJunctionDistance = 200;
+    data.m_lanes = Audio::VoiceLanesInfo(2, 1, 0);
+    EXPECT_EQ(Said(m_car.Prepare(data)), "Attention, turn right ");
+    EXPECT_EQ(Said(m_car.Approaching(data)), "Attention, now turn right ");
+    data.m_pNextJunction = left.get();
+    data.m_dJunctionsGap = 30;
+    EXPECT_EQ(Said(m_car.Approaching(data)), "Attention, now turn right then immediately turn left ");
+    data.m_pJunction = exit.get();
+    data.m_pNextJunction = nullptr;
+    EXPECT_EQ(Said(m_car.Approaching(data)), "Attention, now take the exit on the right number 24 ");
+    data.m_bShort = false;
+    data.m_pJunction = right.get();
+    EXPECT_EQ(Said(m_car.Approaching(data)), "Attention, turn right onto Boulevard Albert ");
+}
+
 TEST_F(CarInstructionsTest, RoadNumbersOnAmericanMapsAndWithTheSwitch)
 {
     UseSpeech();

@@ -151,8 +151,10 @@ TEST(SoundQueue, TheFirstInstructionOfANewRouteGoesAheadOfWhatTheOldOneLeft)
     }
 }
 
-// A sound heard for 3 s more; the instruction handed in now, its junction reached in reachIn.
-TEST(SoundQueue, AnInstructionCutsTheSoundItWouldComeTooLateBehind)
+// A sound heard for 3 s more; the instruction handed in now, 2 s long unless told, its junction reached in reachIn.
+// A warning yields to the instruction that would end less than 5 s before its junction behind it; an instruction is
+// heard whole, whichever junctions the two say.
+TEST(SoundQueue, AnInstructionCutsTheWarningItWouldComeTooLateBehindButNoInstruction)
 {
     struct Case
     {
@@ -161,25 +163,23 @@ TEST(SoundQueue, AnInstructionCutsTheSoundItWouldComeTooLateBehind)
         uint32_t reachIn;
         bool cut;
         uint32_t lengthMs = 2000;
-        uint32_t thenIn = SoundRole::kNever;  // the manoeuvre it says next
     };
     const Case cases[] = {
-        {"behind a notice, 8 s ahead", Hearing(SoundRole::Notice, 3000), 8000, false},
-        {"behind a notice, 7.9 s ahead", Hearing(SoundRole::Notice, 3000), 7900, true},
+        {"behind a notice, 10 s ahead", Hearing(SoundRole::Notice, 3000), 10000, false},
+        {"behind a notice, 9.9 s ahead", Hearing(SoundRole::Notice, 3000), 9900, true},
         {"behind a warning, 6 s ahead", Hearing(SoundRole::Warning, 3000), 6000, true},
-        {"behind the start, 6 s ahead", Hearing(SoundRole::Instruction, 3000), 6000, true},
+        {"7 s long behind a notice, 15 s ahead", Hearing(SoundRole::Notice, 3000), 15000, false, 7000},
+        {"7 s long behind a notice, 14.9 s ahead", Hearing(SoundRole::Notice, 3000), 14900, true, 7000},
+        {"behind the start, 6 s ahead", Hearing(SoundRole::Instruction, 3000), 6000, false},
         {"behind another junction reached sooner", Hearing(SoundRole::Instruction, 3000, 1, 4000), 6000, false},
-        {"behind its own junction said before", Hearing(SoundRole::Instruction, 3000, 1, 4000, 5), 6000, true},
+        {"behind its own junction said before", Hearing(SoundRole::Instruction, 3000, 1, 4000, 5), 6000, false},
         {"behind one that says it after its own", [] {
              CSoundQueue::Heard heard = Hearing(SoundRole::Instruction, 3000, 1, 4000);
              heard.role.thenJunction = 5;
              return heard;
-         }(), 6000, true},
-        {"behind a junction reached later", Hearing(SoundRole::Instruction, 3000, 1, 9000), 6000, true},
+         }(), 6000, false},
+        {"behind a junction reached later", Hearing(SoundRole::Instruction, 3000, 1, 9000), 6000, false},
         {"a start, which reaches no junction", Hearing(SoundRole::Notice, 3000), SoundRole::kNever, false},
-        // 7 s long: behind the notice it would end after the manoeuvre it says next, and be dropped.
-        {"7 s long, 9 s ahead, the next 9.5 s", Hearing(SoundRole::Notice, 3000), 9000, true, 7000, 9500},
-        {"7 s long, 9 s ahead, the next 10.5 s", Hearing(SoundRole::Notice, 3000), 9000, false, 7000, 10500},
     };
     for (const Case& c : cases)
     {
@@ -187,11 +187,8 @@ TEST(SoundQueue, AnInstructionCutsTheSoundItWouldComeTooLateBehind)
         CSoundQueue queue;
         queue.Add(Sound("before", SoundRole::Instruction, 30000), kNow - 2000, std::nullopt);
         Heard(queue, kNow - 2000);
-        const std::shared_ptr<Audio::AudioOutput> prepare =
-            Sound("prepare", SoundRole::Instruction, c.reachIn, 1, c.lengthMs);
-        if (c.thenIn != SoundRole::kNever)
-            prepare->m_pInput->m_role.thenAt = kNow + c.thenIn;
-        const CSoundQueue::Added added = queue.Add(prepare, kNow, c.heard);
+        const CSoundQueue::Added added =
+            queue.Add(Sound("prepare", SoundRole::Instruction, c.reachIn, 1, c.lengthMs), kNow, c.heard);
         EXPECT_EQ(added.cut == ESoundCause::Late, c.cut);
         EXPECT_FALSE(added.cut.has_value() && !c.cut);
     }

@@ -265,6 +265,30 @@ TEST_F(GridDrivesTest, AFailedScoutLaunchEndsAndTheScoutLooksAgain)
     }
 }
 
+// East along row 1 from westby.11, but the vehicle turns north there at once: off its route from its second fix, it
+// has a new route as soon as it has been off for the grace of 2 s, as anywhere else on a drive. (A fixed wait of 4 s
+// after the first fix held it back a second more, though the fixes were as good as any later one.)
+TEST_F(GridDrivesTest, AWrongTurnAtTheStartIsRecomputedAfterTheGraceAlone)
+{
+    CDriveRun run({});
+    const auto route = run.ComputeRoute({Place("westby.11"), Town("21", "31")});
+    const auto north = run.ComputeRoute({Place("westby.11"), Place("westby.13")});
+    ASSERT_NE(route, nullptr) << run.Log().Text();
+    ASSERT_NE(north, nullptr) << run.Log().Text();
+    run.Navigate(route);
+    CRouteDriver driver({{north, 15.0}});
+    const std::string log = run.Drive(driver);
+    int64_t firstOff = -1;
+    for (const std::string& line : LinesOf(run.Log(), "fix"))
+        if (firstOff < 0 && line.size() >= 4 && line.compare(line.size() - 4, 4, " off") == 0)
+            firstOff = TimeOf(line);
+    const std::vector<std::string> begins = LinesOf(run.Log(), "recompute", "begin");
+    ASSERT_GE(firstOff, 0) << log;
+    ASSERT_FALSE(begins.empty()) << log;
+    // Off at its first fix off the route, on it a second before: the grace is over two fixes later.
+    EXPECT_LE(TimeOf(begins.front()) - firstOff, 2000) << log;
+}
+
 // Online, the vehicle turns north off row 1 at westby.11: the recompute goes to the system's own directions service,
 // which sends it on north to row 2, east and back south; navigation follows that route to the finish.
 TEST_F(GridDrivesTest, AnOnlineRecomputeThroughTheDirectionsService)

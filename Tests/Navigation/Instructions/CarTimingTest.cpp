@@ -134,7 +134,7 @@ TEST(CarTimingTest, SpokenDistanceBandsInTheThreeUnitSystems)
     EXPECT_TRUE(DistanceSound(12345, static_cast<CSoundSettings::EDistanceUnits>(7), false)) << "unknown units";
 }
 
-// Follow: near a whole kilometre or mile with a recorded voice, anywhere from 1800 m with a text-to-speech one.
+// Follow: from 1800 m, near a whole kilometre or mile, with any voice.
 TEST(CarTimingTest, FollowDistancesNearAWholeUnit)
 {
     struct Case
@@ -152,12 +152,9 @@ TEST(CarTimingTest, FollowDistancesNearAWholeUnit)
                           Case{1700, false, false, false},  // below 1800 m
                           Case{1850, false, false, false}})  // 1.85 km, 1.15 mi
     {
-        EXPECT_EQ(DistanceSoundFollow(c.metres, CSoundSettings::UnitsKilometers, false), c.kilometres) << c.metres;
-        EXPECT_EQ(DistanceSoundFollow(c.metres, CSoundSettings::UnitsMilesYards, false), c.miles) << c.metres;
-        EXPECT_EQ(DistanceSoundFollow(c.metres, CSoundSettings::UnitsMilesFeets, false), c.feet) << c.metres;
-        for (const auto units : {CSoundSettings::UnitsKilometers, CSoundSettings::UnitsMilesYards,
-                                 CSoundSettings::UnitsMilesFeets})
-            EXPECT_EQ(DistanceSoundFollow(c.metres, units, true), c.metres >= 1800) << c.metres;
+        EXPECT_EQ(DistanceSoundFollow(c.metres, CSoundSettings::UnitsKilometers), c.kilometres) << c.metres;
+        EXPECT_EQ(DistanceSoundFollow(c.metres, CSoundSettings::UnitsMilesYards), c.miles) << c.metres;
+        EXPECT_EQ(DistanceSoundFollow(c.metres, CSoundSettings::UnitsMilesFeets), c.feet) << c.metres;
     }
 }
 }  // namespace

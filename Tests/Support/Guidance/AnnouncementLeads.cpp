@@ -14,19 +14,8 @@ namespace MorvaTest
 {
 namespace
 {
-bool IsManoeuvre(const LoggedJunction& junction)
-{
-    const int type = junction.type;
-    const int info = junction.info;
-    if (info == 4 || info == 19)  // a roundabout's exit, said with its entry
-        return false;
-    if (type >= 5 && type <= 29)  // straight on, bear, turn, sharp, U-turn, roundabout
-        return true;
-    if (type == 30)  // a border
-        return true;
-    // No type: keep left or right, an exit, the motorway, a ferry.
-    return type == 0 && ((info >= 1 && info <= 2) || info == 6 || info == 10 || info == 11 || (info >= 13 && info <= 18));
-}
+// Seconds of the shortest sentence of two manoeuvres ("Attention, now turn left then immediately turn right").
+constexpr double kTwoManoeuvreSentence = 3.0;
 
 long long TimeOf(const std::string& line)
 {
@@ -48,6 +37,7 @@ struct Announcement
     bool spoken = true;
     std::string sound;            // "#n": the sound queued with its words at its moment; empty for none
     std::optional<double> heard;  // when that sound started
+    std::optional<double> ended;  // when it ended, heard whole
 };
 
 struct Progress
@@ -64,6 +54,7 @@ struct Sound
     std::string route;
     std::string words;
     std::optional<double> startedAt;
+    std::optional<double> endedAt;  // heard to its end, not cut
 };
 
 // The text of a quoted field (CDriveLog::Quoted) that ends the line, from its opening quote.
@@ -115,9 +106,12 @@ GuidanceLog ReadGuidanceLog(const std::string& log)
             std::string what, serial, soundKind, route;
             fields >> what >> serial;
             if (what == "queued" && fields >> soundKind >> route)
-                read.sounds[serial] = {at, soundKind, route, Unquoted(line, line.find('"')), std::nullopt};
+                read.sounds[serial] = {at,           soundKind,   route, Unquoted(line, line.find('"')),
+                                       std::nullopt, std::nullopt};
             else if (what == "start" && read.sounds.count(serial) != 0)
                 read.sounds[serial].startedAt = at;
+            else if (what == "end" && read.sounds.count(serial) != 0)
+                read.sounds[serial].endedAt = at;
         }
         else if (kind == "instruction")
         {
@@ -134,16 +128,19 @@ GuidanceLog ReadGuidanceLog(const std::string& log)
                     if (sound.kind == "instruction" && sound.queuedAt == at && sound.words == words)
                         heard = serial;
             }
-            read.announcements.push_back({at, current, LogField(line, "at"), true, spoken, heard, std::nullopt});
+            read.announcements.push_back({at, current, LogField(line, "at"), true, spoken, heard, {}, {}});
             if (!LogField(line, "then").empty() &&
                 (audio == std::string::npos || line.find(" then ", audio) != std::string::npos))
-                read.announcements.push_back({at, current, LogField(line, "at"), false, spoken, heard, std::nullopt});
+                read.announcements.push_back({at, current, LogField(line, "at"), false, spoken, heard, {}, {}});
         }
     }
     // Started after the lines that queued them.
     for (Announcement& announcement : read.announcements)
         if (!announcement.sound.empty())
+        {
             announcement.heard = read.sounds[announcement.sound].startedAt;
+            announcement.ended = read.sounds[announcement.sound].endedAt;
+        }
     return read;
 }
 
@@ -169,6 +166,17 @@ std::string Seconds(double seconds)
     return text;
 }
 
+std::string Verb(EAnnounced when)
+{
+    switch (when)
+    {
+    case EAnnounced::Said: return "said";
+    case EAnnounced::Heard: return "heard";
+    case EAnnounced::HeardWhole: return "heard whole";
+    }
+    return "?";
+}
+
 std::string DegreesOf(const LoggedJunction& junction)
 {
     char text[40];
@@ -192,6 +200,16 @@ std::string AnnouncementLeads::Describe() const
     std::ostringstream text;
     text << checked << " manoeuvres (" << merged << " merged), lead min " << Seconds(Quantile(0.0)) << ", p5 "
          << Seconds(Quantile(0.05)) << ", p50 " << Seconds(Quantile(0.5));
+    if (!endLeads.empty())
+    {
+        std::vector<double> sorted = endLeads;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t under =
+            size_t(std::count_if(sorted.begin(), sorted.end(), [](double lead) { return lead < 5.0; }));
+        text << ", its sentence over min " << Seconds(sorted.front()) << " ahead, " << under << " under 5 s";
+    }
+    if (packed > 0)
+        text << ", " << packed << " too close behind the two before to be told in time";
     if (afterTheJunction > 0)
         text << ", " << afterTheJunction << " heard after their junction";
     if (violations.size() > afterTheJunction)
@@ -203,13 +221,22 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
 {
     const std::vector<LoggedJunction> junctions = ReadLoggedJunctions(log);
     const GuidanceLog read = ReadGuidanceLog(log);
-    const bool heard = when == EAnnounced::Heard;
+    const bool heard = when != EAnnounced::Said;
     // When an announcement counts; none when it never does.
-    const auto counted = [heard](const Announcement& announcement) -> std::optional<double>
+    const auto counted = [when](const Announcement& announcement) -> std::optional<double>
     {
         if (!announcement.spoken)
             return std::nullopt;
-        return heard ? announcement.heard : std::optional<double>(announcement.at);
+        switch (when)
+        {
+        case EAnnounced::Said:
+            return announcement.at;
+        case EAnnounced::Heard:
+            return announcement.heard;
+        case EAnnounced::HeardWhole:
+            return announcement.ended ? announcement.heard : std::nullopt;
+        }
+        return std::nullopt;
     };
 
     AnnouncementLeads leads;
@@ -229,6 +256,7 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
             const std::string own = DegreesOf(manoeuvre);
             const std::string before = m > 0 ? DegreesOf(manoeuvres[m - 1]) : std::string();
             std::optional<double> first;
+            std::optional<double> firstEnded;
             bool merged = false;
             for (const Announcement& announcement : read.announcements)
             {
@@ -238,15 +266,19 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
                 const bool names = announcement.own ? announcement.junction == own
                                                     : !before.empty() && announcement.junction == before;
                 // Said before the junction, heard after it.
-                if (heard && announcement.own && names && announcement.at <= *arrival && *at > *arrival)
+                if (heard && announcement.own && names && announcement.heard && announcement.at <= *arrival &&
+                    *announcement.heard > *arrival)
                 {
                     ++leads.afterTheJunction;
-                    leads.violations.push_back(manoeuvre.Name() + ": heard " + Seconds(*at - *arrival) +
+                    leads.violations.push_back(manoeuvre.Name() + ": heard " + Seconds(*announcement.heard - *arrival) +
                                                " after it was reached");
                 }
-                if (names && *at <= *arrival && (!first || *at < *first))
+                // Heard whole: over before the junction too.
+                const bool over = when != EAnnounced::HeardWhole || *announcement.ended <= *arrival;
+                if (names && over && *at <= *arrival && (!first || *at < *first))
                 {
                     first = *at;
+                    firstEnded = announcement.ended;
                     merged = !announcement.own;
                 }
             }
@@ -254,16 +286,27 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
             const double onTheRoute = fixes.empty() ? start : std::max(start, fixes.front().at);
             if (*arrival - onTheRoute < floorSeconds)
                 continue;
+            // Heard whole, a sentence names the next manoeuvre first and one more at most: this one can be named only
+            // once the one two before it is passed. Reached sooner after that than the floor and such a sentence
+            // take, no sentence can tell it in time.
+            if (when == EAnnounced::HeardWhole && m >= 2)
+                if (const std::optional<double> twoBefore = ArrivalAt(fixes, manoeuvres[m - 2].along);
+                    twoBefore && *arrival - *twoBefore < floorSeconds + kTwoManoeuvreSentence)
+                {
+                    ++leads.packed;
+                    continue;
+                }
             ++leads.checked;
             const double lead = first ? *arrival - *first : 0.0;
             leads.leads.push_back(lead);
+            if (when == EAnnounced::HeardWhole)
+                leads.endLeads.push_back(firstEnded ? *arrival - *firstEnded : 0.0);
             leads.merged += merged ? 1 : 0;
             if (!first || lead < floorSeconds)
                 leads.violations.push_back(manoeuvre.Name() + " (type " + std::to_string(manoeuvre.type) + "/" +
                                            std::to_string(manoeuvre.info) + "): " +
-                                           (first ? std::string(heard ? "first heard " : "first said ") +
-                                                        Seconds(lead) + " ahead"
-                                                  : std::string(heard ? "never heard" : "never said")));
+                                           (first ? "first " + Verb(when) + " " + Seconds(lead) + " ahead"
+                                                  : "never " + Verb(when)));
         }
     }
     return leads;

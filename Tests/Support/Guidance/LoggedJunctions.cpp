@@ -52,6 +52,21 @@ std::string LoggedJunction::Name() const
     return text;
 }
 
+bool IsManoeuvre(const LoggedJunction& junction)
+{
+    const int type = junction.type;
+    const int info = junction.info;
+    if (info == 4 || info == 19)  // a roundabout's exit, said with its entry
+        return false;
+    if (type >= 5 && type <= 29)  // straight on, bear, turn, sharp, U-turn, roundabout
+        return true;
+    if (type == 30)  // a border
+        return true;
+    // No type: keep left or right, an exit, the motorway, a ferry.
+    return type == 0 &&
+           ((info >= 1 && info <= 2) || info == 6 || info == 10 || info == 11 || (info >= 13 && info <= 18));
+}
+
 std::vector<LoggedJunction> ReadLoggedJunctions(const std::string& log)
 {
     std::vector<LoggedJunction> junctions;

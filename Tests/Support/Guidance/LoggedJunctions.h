@@ -28,6 +28,11 @@ struct LoggedJunction
     std::string Name() const;
 };
 
+// Whether the junction says something to the driver: a turn, straight on, keep left or right, an exit, the motorway,
+// a ferry, a roundabout's entry, a border; not the start, the end, a roundabout's exit (said with its entry) or a
+// junction of no type.
+bool IsManoeuvre(const LoggedJunction& junction);
+
 // The value of "name=value" in a drive log's line, up to the next blank; empty without the field.
 std::string LogField(const std::string& line, const std::string& name);
 

@@ -31,7 +31,8 @@ namespace Navigation
 {
 namespace
 {
-constexpr int64_t kFirstFixWait = 4000;        // ms after the first good fix in which nothing is decided
+constexpr int64_t kFirstFixWait = 4000;        // ms after the first good fix in which a settling signal decides nothing
+constexpr double kSettledAccuracy = 50.0;      // m: a fix this accurate has settled, however soon after the first
 constexpr double kWorstAccuracy = 500.0;       // m: no decision on a fix this inaccurate
 constexpr int64_t kOffRouteGrace = 2000;       // ms off the route before it counts
 constexpr double kStandingMetres = 30.0;       // around the start of the last online recompute
@@ -39,6 +40,13 @@ constexpr int64_t kRecomputeHoldOff = 2000;    // ms after the recompute limit
 constexpr int64_t kFailedHoldOff = 30000;      // added to the limit by a failure
 constexpr int64_t kOnlineRouteHoldOff = 4000;  // added when an online recompute's route is set
 constexpr int64_t kSkipPersists = 2000;        // ms a skipped waypoint must be seen for
+
+// No decision on a fix this inaccurate, nor on one of a signal still settling after its first fix: a wrong turn at
+// the start with fixes as good as any later one is met after the grace off the route alone.
+bool SignalBlocks(int64_t sinceFirstFix, double accuracy)
+{
+    return (sinceFirstFix <= kFirstFixWait && !(accuracy < kSettledAccuracy)) || !(accuracy < kWorstAccuracy);
+}
 
 bool IsInvalidMarker(double coordinate)
 {
@@ -147,7 +155,7 @@ bool CComputeLogic::IsOutOfRoute(const Position::CLocationBundle& bundle,
         m_tFirstFix = MonotonicOf(snapped.m_runtime);
     }
     PushToRemoteControl(now, bundle, trace);
-    if (now - *m_tFirstFix <= kFirstFixWait || !(snapped.m_accuracy.value() < kWorstAccuracy))
+    if (SignalBlocks(now - *m_tFirstFix, snapped.m_accuracy.value()))
         return false;
 
     const bool hasPart = trace->GetAssociatedWPPart() != nullptr;
@@ -205,7 +213,7 @@ void CComputeLogic::PushToRemoteControl(int64_t now, const Position::CLocationBu
     const Position::CLocation& snapped = bundle.m_snapped;
     const int64_t sinceFirst = now - m_tFirstFix.value_or(now);
     const auto accuracy = static_cast<int64_t>(snapped.m_accuracy.value());
-    const bool signalBlocks = sinceFirst <= kFirstFixWait || !(snapped.m_accuracy.value() < kWorstAccuracy);
+    const bool signalBlocks = SignalBlocks(sinceFirst, snapped.m_accuracy.value());
     const bool noPart = trace->GetAssociatedWPPart() == nullptr;
     const bool onRoute = !trace->GetStatus().IsOutOfRoute();
     const std::optional<int64_t> lastOnRoute = Since(m_tLastOnRoute, now);
@@ -226,7 +234,8 @@ void CComputeLogic::PushToRemoteControl(int64_t now, const Position::CLocationBu
           << "g.log(('"
           << " Will recompute when all <b>OK</b>:"
           << ";"
-          << " Signal invalid:" << sinceFirst << " <= " << kFirstFixWait << " || " << accuracy
+          << " Signal invalid:" << sinceFirst << " <= " << kFirstFixWait << " && " << accuracy << " >= "
+          << kSettledAccuracy << " || " << accuracy
           << " >= " << kWorstAccuracy << " -> " << Verdict(signalBlocks) << ";"
           << " On route:" << noPart << " || " << onRoute << " || " << m_bRecomputing << " -> "
           << Verdict(noPart || onRoute || m_bRecomputing) << ";"

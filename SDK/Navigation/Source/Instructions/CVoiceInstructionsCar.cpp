@@ -1,5 +1,6 @@
 #include "Navigation/Source/Instructions/CVoiceInstructionsCar.h"
 
+#include "Navigation/Source/Instructions/SpokenLength.h"
 #include "Navigation/Source/Interface/NavigationServices.h"
 #include "Navigation/Source/NavigationSettings/CWarningSettings.h"
 
@@ -36,18 +37,21 @@ using Audio::CInstructionData;
 using Routing::CJunctionBaseData;
 using Routing::CJunctionEntry;
 
-constexpr uint32_t kGate = 3000;          // ms after a route change
+constexpr uint32_t kGate = 2000;          // ms after the first fix on a changed route
 constexpr uint32_t kFrontierSeen = 2001;  // ms
 constexpr double kFrontierNear = 2200;    // metres
 constexpr double kDestinationLeft = 50;   // metres on the last part
 constexpr double kDestinationNear = 30;   // metres from the junction
 constexpr int kLeadPlatform = 7;          // the platform whose audio lags by its buffering time
 constexpr uint32_t kAllLowFlags = 0xFF;
-// No manoeuvre is first said less than this ahead at the speed driven: 5 s to be heard in, one analyzer run more,
-// and room for a vehicle that speeds up out of the junction before.
-constexpr double kFloorSeconds = 8.0;
-// About how long the start takes to say: a manoeuvre that would wait behind it to below the floor is said instead.
-constexpr double kStartSeconds = 3.0;
+// Every manoeuvre is heard whole, its sentence over, at least this long before the vehicle reaches it at the speed
+// driven.
+constexpr double kHeardLead = 5.0;
+// Room on top of the lead: the next run comes a second later, a sound starts a moment after it is handed in, and
+// the vehicle may speed up meanwhile.
+constexpr double kFloorMargin = 1.5;
+// How far ahead (seconds) the floor looks for a manoeuvre not yet said.
+constexpr double kFloorHorizon = 40.0;
 // How many junctions past the next one the floor looks for a manoeuvre not yet said.
 constexpr size_t kFloorReach = 3;
 // A manoeuvre closer than this at the speed driven cannot be heard before it alone: the one after it is said with it.
@@ -180,8 +184,7 @@ bool CVoiceInstructionsCar::GetDistanceSound(double d) const
 
 bool CVoiceInstructionsCar::GetDistanceSoundFollow(double d) const
 {
-    return CarTiming::DistanceSoundFollow(d, Root::CSingleton<Audio::CSoundSettings>::ref().m_eUnitSettings.load(),
-                                          VoiceCan(Audio::ISDKAudio::CapabilityTTS));
+    return CarTiming::DistanceSoundFollow(d, Root::CSingleton<Audio::CSoundSettings>::ref().m_eUnitSettings.load());
 }
 
 bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double limit, double d) const
@@ -190,8 +193,7 @@ bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double lim
     int right = 0;
     double leftAt = 0;
     double rightAt = 0;
-    if (!J || !VoiceCan(Audio::ISDKAudio::CapabilitySecondStreet) ||
-        !GetStreetCountToNextJuction(J, left, right, leftAt, rightAt))
+    if (!J || !GetStreetCountToNextJuction(J, left, right, leftAt, rightAt))
         return true;
     switch (J->info)
     {
@@ -229,13 +231,13 @@ bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double lim
 
 std::optional<CVoiceInstructionsCar::FloorSentence>
 CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d, double v,
-                                  double seconds) const
+                                  const CInstructionData& data, double wait, bool always) const
 {
-    const bool always = std::isinf(seconds);
     if (v <= 0 && !always)
         return std::nullopt;
-    // The manoeuvres ahead, J first, as long as they are within the floor: the first not yet said is said, in the
-    // sentence of the one before it when that one is said (a roundabout's exit never is: then alone).
+    // The manoeuvres ahead, J first: the first not yet said is said, in the sentence of the one before it when that
+    // one is still ahead (a roundabout's exit never carries one: then alone), so that every sentence names the next
+    // manoeuvre first.
     const size_t count = part.GetJunctionsCount();
     const CJunctionEntry* const J = part.GetJunctionAt(int(index));
     // How soon the vehicle is there: at its speed, or sooner at the route's pace (out of a bend, say).
@@ -243,7 +245,7 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
     const auto secondsTo = [&](const CJunctionEntry& junction, double distance)
     {
         const std::optional<double> there = PartSecondsAt(part, junction.fromStartDistance);
-        const double atSpeed = distance / v;
+        const double atSpeed = v > 0 ? distance / v : std::numeric_limits<double>::infinity();
         return here && there ? std::min(atSpeed, std::max(0.0, *there - *here)) : atSpeed;
     };
     size_t before = count;
@@ -251,18 +253,19 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
     {
         CJunctionEntry* junction = part.GetJunctionAt(int(at));
         const double distance = d + junction->fromStartDistance - J->fromStartDistance;
-        if ((!always && secondsTo(*junction, distance) >= seconds) || junction->type == CJunctionBaseData::JTEnd)
+        if ((!always && secondsTo(*junction, distance) >= kFloorHorizon) || junction->type == CJunctionBaseData::JTEnd)
             return std::nullopt;
         const bool sayable = !(at == index && IsRoundaboutExit(junction->info));
         if (sayable && !SaidAtAll(*junction))
         {
             FloorSentence sentence;
-            // The one before carries it in its sentence, unless that one is about to be reached: then it is said
-            // alone (a prepare of the one before 7 m ahead said nothing of use).
             const CJunctionEntry* carrier = before == count ? nullptr : part.GetJunctionAt(int(before));
-            const bool carried = carrier && !IsRoundaboutExit(carrier->info) &&
-                                 secondsTo(*carrier, d + carrier->fromStartDistance - J->fromStartDistance) >=
-                                     kTooCloseSeconds;
+            const bool carried = carrier && !IsRoundaboutExit(carrier->info);
+            const double carrierDistance = carrier ? d + carrier->fromStartDistance - J->fromStartDistance : 0.0;
+            // Only the next manoeuvre carries one: a sentence names it first. Behind one still ahead of the carrier,
+            // or while the voice is busy until the carrier is passed, it waits to be said once that one is passed.
+            if (carried && (before != index || (!always && secondsTo(*carrier, carrierDistance) < wait)))
+                return std::nullopt;
             if (!carried)
             {
                 sentence.junction = junction;
@@ -286,7 +289,7 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
             {
                 sentence.junction = part.GetJunctionAt(int(before));
                 sentence.index = before;
-                sentence.distance = d + carrier->fromStartDistance - J->fromStartDistance;
+                sentence.distance = carrierDistance;
                 sentence.next = junction;
                 sentence.nextDistance = distance;
                 sentence.gap = junction->fromStartDistance - Routing::ManoeuvreEnd(part, before);
@@ -309,6 +312,17 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
                 sentence.flag = CInstructionData::SoundFlagFollow;
             else
                 sentence.flag = CInstructionData::SoundFlagPrepare;
+            // Due once waiting any longer would leave it heard whole less than the lead ahead: after what the voice
+            // is still saying, the sentence itself, and a run's room.
+            CInstructionData said = data;
+            said.m_eSoundFlag = sentence.flag;
+            said.m_pJunction = sentence.junction;
+            said.m_pNextJunction = sentence.next;
+            const double left = secondsTo(*junction, distance) - wait - SpokenSeconds(said);
+            if (!always && left >= kHeardLead + kFloorMargin)
+                return std::nullopt;
+            // Later than that already: said short, to be heard whole as soon as can be.
+            sentence.shortened = left < kHeardLead;
             return sentence;
         }
         before = at;
@@ -327,11 +341,11 @@ void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoun
         return;
     const auto plainStraight = [](const CJunctionEntry& junction)
     { return junction.type == CJunctionBaseData::JTStraight && junction.info == CJunctionBaseData::JINone; };
-    // Straight on after straight on goes unsaid.
+    // Said with it; straight on after straight on in the words of the first: the driver goes straight on through both.
+    if (data.m_pNextJunction == N)
+        N->AddAnnounced(kSaidAfterTheOneBefore);
     if (!(plainStraight(J) && plainStraight(*N)))
     {
-        if (data.m_pNextJunction == N)
-            N->AddAnnounced(kSaidAfterTheOneBefore);
         double leftAt = 0;
         double rightAt = 0;
         GetStreetCountToNextJuction(N, data.m_nNextLeftStreetCount, data.m_nNextRightStreetCount, leftAt, rightAt);
@@ -342,6 +356,11 @@ bool CVoiceInstructionsCar::UpdateStatus(CInstructionData& data, const Position:
 {
     if (!Decide(data, location))
         return false;
+    // Heard after what the voice is still saying of the same route; the first words of a new one are heard at once.
+    const uint32_t now = CLowTime::TimeGetTickApp();
+    const bool newRoute = data.m_pRoute != m_pSpokenRoute.lock();
+    const uint32_t from = newRoute ? now : std::max(now, m_nSpeechEnds);
+    m_nSpeechEnds = from + uint32_t(std::lround(1000.0 * SpokenSeconds(data)));
     m_pSpokenRoute = data.m_pRoute;
     return true;
 }
@@ -383,6 +402,15 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
         return false;
     PrepareForceInstruction(J);
     const uint32_t now = CLowTime::TimeGetTickApp();
+    // A route change counts from the first fix that meets it, as everything here counts from the fixes: not from
+    // when it came between two of them.
+    if (const std::shared_ptr<Routing::IRoute>& route = trace.GetRoute();
+        route && (route != m_pChangedRoute.lock() || route->GetLastModifyTime() != m_nRouteChange))
+    {
+        m_pChangedRoute = route;
+        m_nRouteChange = route->GetLastModifyTime();
+        m_nRouteChangeSeen = now;
+    }
     const uint32_t seen = now - J->MarkFirstSeen(now);
     const bool forced = IsForced();
 
@@ -400,11 +428,16 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     const std::shared_ptr<Routing::IRoute>& driven = trace.GetRoute();
     const double floorSpeed =
         std::max(v, driven && driven->Duration() > 0 ? driven->Length() / driven->Duration() : 0.0);
+    // What the voice still says before anything said now is heard (by the lengths navigation reckons with, whether
+    // or not anyone hears it).
+    const double wait = m_nSpeechEnds > now ? (m_nSpeechEnds - now) / 1000.0 : 0.0;
     // Start, unless a manoeuvre is so close that it must be said instead.
     if (m_bNewRoute.exchange(false) && !Holds(*J, CInstructionData::SoundFlagStart))
     {
         J->AddAnnounced(CInstructionData::SoundFlagStart);
-        if (!OnTheFloor(*part, size_t(index), d, floorSpeed, kFloorSeconds + kStartSeconds))
+        CInstructionData start = data;
+        start.m_eSoundFlag = CInstructionData::SoundFlagStart;
+        if (!OnTheFloor(*part, size_t(index), d, floorSpeed, data, wait + SpokenSeconds(start), /*always=*/false))
         {
             Announce(data, CInstructionData::SoundFlagStart, *J);
             return true;
@@ -476,12 +509,13 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     // floor away at the speed driven, whatever the bands, the gates and the side streets. On a route nothing was
     // said for yet (a recomputed one), the next manoeuvre is said at once, however far.
     const bool unheard = data.m_pRoute && data.m_pRoute != m_pSpokenRoute.lock();
-    const double floorSeconds = unheard ? std::numeric_limits<double>::infinity() : kFloorSeconds;
-    if (const std::optional<FloorSentence> floor = OnTheFloor(*part, size_t(index), d, floorSpeed, floorSeconds))
+    if (const std::optional<FloorSentence> floor =
+            OnTheFloor(*part, size_t(index), d, floorSpeed, data, unheard ? 0.0 : wait, /*always=*/unheard))
     {
         CJunctionEntry& said = *floor->junction;
         Announce(data, floor->flag, said);
         data.m_dJunctionDistance = floor->distance;
+        data.m_bShort = floor->shortened;
         DropNext(data);
         if (floor->next)
         {
@@ -495,12 +529,14 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     }
     if (IsRoundaboutExit(J->info))
         return false;  // said with the roundabout's entry
-    // Not while a route is new. What the voice is saying does not hold an announcement back: the sound queue decides
-    // what is heard when, so that what navigation announces is the same with sound on or off.
+    // Not while a route is new, nor while the voice still says the last sentence: said now, it would wait behind it
+    // (the floor above says what cannot wait). Both by navigation's own reckoning, so that what it announces is the
+    // same with sound on or off.
     if (!forced)
     {
-        const std::shared_ptr<Routing::IRoute>& route = trace.GetRoute();
-        if (route && now - route->GetLastModifyTime() < kGate)
+        if (now - m_nRouteChangeSeen < kGate)
+            return false;
+        if (wait > 0.0)
             return false;
     }
     if (IsInsideJunction(m_pRouteTrace, m_pTrajectory, index))
@@ -554,10 +590,10 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     unsigned int min1 = std::numeric_limits<uint32_t>::max();
     ValidateNavigationCommand(CInstructionData::SoundFlagPrepare, ok1, min1, d, J, speed, false);
     const CarTiming::Road road = RoadOf(*J);
-    const bool prepareDue = !Holds(*J, CInstructionData::SoundFlagPrepare) && (seen > min1 || forced) &&
-                            ((fast && d >= 300 && d < 450) || (!fast && d >= 200 && d < 350) ||
-                             (road.controlledAccess && d >= 300 && d < 3200) ||
-                             !Holds(*J, CInstructionData::SoundFlagEarly) || forced);
+    const bool prepareDue =
+        !Holds(*J, CInstructionData::SoundFlagPrepare) && (seen > min1 || forced) &&
+        ((fast && d >= 300 && d < 450) || (!fast && d >= 200 && d < 350) ||
+         (road.controlledAccess && d >= 300 && d < 3200) || !Holds(*J, CInstructionData::SoundFlagEarly) || forced);
     if (prepareDue && ok1 && !Holds(*J, CInstructionData::SoundFlagApproaching))
     {
         const double said = d - laneLead();
@@ -591,6 +627,15 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     Announce(data, CInstructionData::SoundFlagApproaching, *J);
     data.m_dJunctionDistance = d;
     J->AddAnnounced(CInstructionData::SoundFlagApproaching);
+    // Too close for the manoeuvres' words to end before the junction: its words alone, with the one after it only
+    // when that one has not been said. (A road's name the approach leaves out when it is short; the end says
+    // nothing but itself anyway.)
+    if (!isEnd && v > 0 && ManoeuvreSeconds(data) > d / v)
+    {
+        data.m_bShort = true;
+        if (data.m_pNextJunction && SaidAtAll(*data.m_pNextJunction))
+            DropNext(data);
+    }
     Tail(data, CInstructionData::SoundFlagApproaching, *J, N, exit);
     return true;
 }

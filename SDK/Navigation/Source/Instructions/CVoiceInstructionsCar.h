@@ -43,7 +43,8 @@ public:
     bool GetDistanceSound(double d) const;
     bool GetDistanceSoundFollow(double d) const;
     // Whether a left or right announcement is unambiguous: no side street on the turn's side close ahead of the
-    // vehicle while the turn lies more than 100 m beyond it.
+    // vehicle while the turn lies more than 100 m beyond it. With any voice, one that names the second street or
+    // not: when navigation announces must not depend on the voice.
     bool CanPlayLeftRight(const Routing::CJunctionEntry* J, double limit, double d) const;
 
 private:
@@ -57,11 +58,15 @@ private:
         double nextDistance = 0.0;
         double gap = 0.0;
         Audio::CInstructionData::ESoundFlag flag = Audio::CInstructionData::SoundFlagPrepare;
+        bool shortened = false;  // said short (Audio::CInstructionData::m_bShort): due for a while already
     };
-    // The first manoeuvre from J (at index, d metres ahead) that is not yet said and less than seconds away at v
-    // (at any distance for infinite seconds); none while every manoeuvre within them is said.
+    // The first manoeuvre from J (at index, d metres ahead) that is not yet said, with its sentence (the record data
+    // holds the lanes and signposts of the run), when it is due: when waiting longer, after the wait (seconds) the
+    // voice needs for what it still says and the sentence's own length, would leave it heard whole less than the
+    // lead ahead at v. Always: due at any distance. None while nothing is due.
     std::optional<FloorSentence> OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d,
-                                            double v, double seconds) const;
+                                            double v, const Audio::CInstructionData& data, double wait,
+                                            bool always) const;
     // The announcement due in this run, filled into data; false when none is.
     bool Decide(Audio::CInstructionData& data, const Position::CLocationBundle& location);
     CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;
@@ -74,5 +79,11 @@ private:
     const NavigationServices& m_services;
     // The route of the last announcement; a route other than this one has had nothing said for it yet.
     std::weak_ptr<const Routing::IRoute> m_pSpokenRoute;
+    // Application tick (ms) at which the voice has said what was announced, by the lengths SpokenSeconds reckons.
+    uint32_t m_nSpeechEnds = 0;
+    // The route last changed (the route and its modify time), and the tick of the first run that met the change.
+    std::weak_ptr<const Routing::IRoute> m_pChangedRoute;
+    uint32_t m_nRouteChange = 0;
+    uint32_t m_nRouteChangeSeen = 0;
 };
 }  // namespace Navigation

@@ -114,12 +114,10 @@ bool DistanceSound(double d, Units units, bool voiceHasMilesFeet)
     }
 }
 
-bool DistanceSoundFollow(double d, Units units, bool tts)
+bool DistanceSoundFollow(double d, Units units)
 {
     if (d < 1800)
         return false;
-    if (tts)
-        return true;
     double converted = 0;
     uint32_t base = 0;
     switch (units)

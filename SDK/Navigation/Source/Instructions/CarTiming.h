@@ -34,7 +34,7 @@ double ApproachReach(const Road& road, double v);
 
 // Whether the voice says d (metres) in these units: strictly inside one of their bands.
 bool DistanceSound(double d, Audio::CSoundSettings::EDistanceUnits units, bool voiceHasMilesFeet);
-// Whether d suits a follow announcement: 1800 m or more, and any distance for a text-to-speech voice, else within a
-// tenth of a whole kilometre or mile.
-bool DistanceSoundFollow(double d, Audio::CSoundSettings::EDistanceUnits units, bool tts);
+// Whether d suits a follow announcement: 1800 m or more, within a tenth of a whole kilometre or mile, whatever the
+// voice (a speech voice could say any distance, but when navigation announces must not depend on the voice).
+bool DistanceSoundFollow(double d, Audio::CSoundSettings::EDistanceUnits units);
 }  // namespace Navigation::CarTiming

@@ -28,6 +28,6 @@ bool CInstructionData::operator==(const CInstructionData& other) const
            m_bNoSignal == other.m_bNoSignal && m_vehicleHeading == other.m_vehicleHeading &&
            m_routeHeading == other.m_routeHeading && Nearly(m_dAccuracy, other.m_dAccuracy) &&
            m_lanes == other.m_lanes && m_vecSignpostRoadNumbers == other.m_vecSignpostRoadNumbers &&
-           m_vecSignposts == other.m_vecSignposts;
+           m_vecSignposts == other.m_vecSignposts && m_bShort == other.m_bShort;
 }
 }  // namespace Audio

@@ -96,6 +96,9 @@ public:
     Library::Heading m_vehicleHeading = Library::Heading::Invalid;
     Library::Heading m_routeHeading = Library::Heading::Invalid;
     double m_dAccuracy = 0;  // metres
+    // Said short, the time too short for the whole sentence: the manoeuvres' words alone, no distance, names or
+    // lanes; an approach as "Now turn right".
+    bool m_bShort = false;
     // The owner of the junctions; not compared.
     std::shared_ptr<const Routing::IRoute> m_pRoute;
 };

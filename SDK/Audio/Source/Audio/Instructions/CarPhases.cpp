@@ -194,8 +194,12 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Early(const CInstructio
 {
     PlaySounds sounds;
     CString distance;
-    GetDistanceSound(meters(data.m_dJunctionDistance), distance);
-    SayLanesInstruction(sounds, CommandLane, data.m_lanes);
+    // Short: the manoeuvres' words alone, without the distance.
+    if (!data.m_bShort)
+    {
+        GetDistanceSound(meters(data.m_dJunctionDistance), distance);
+        SayLanesInstruction(sounds, CommandLane, data.m_lanes);
+    }
     if (!data.m_pJunction)
         return CreateAudioOudput(sounds);
     const Routing::CJunctionEntry& junction = *data.m_pJunction;
@@ -206,7 +210,8 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Early(const CInstructio
         GetPrepareJunctionSound(junction.type, junction.info, sound);
     if (sound.IsEmpty())
         return CreateAudioOudput(sounds);
-    Add(sounds, CommandEarly, data, distance, CString("after"));
+    if (!data.m_bShort)
+        Add(sounds, CommandEarly, data, distance, CString("after"));
     SayTurn(sounds, CommandEarly, data, sound, ExitNumber(junction));
     SayCommonTail(data, sounds, CommandEarly);
     return CreateAudioOudput(sounds);
@@ -216,8 +221,12 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Prepare(const CInstruct
 {
     PlaySounds sounds;
     CString distance;
-    GetDistanceSound(meters(data.m_dJunctionDistance), distance);
-    SayLanesInstruction(sounds, CommandLane, data.m_lanes);
+    // Short: the manoeuvres' words alone, without the distance.
+    if (!data.m_bShort)
+    {
+        GetDistanceSound(meters(data.m_dJunctionDistance), distance);
+        SayLanesInstruction(sounds, CommandLane, data.m_lanes);
+    }
     if (!data.m_pJunction)
         return CreateAudioOudput(sounds);
     const Routing::CJunctionEntry& junction = *data.m_pJunction;
@@ -226,13 +235,14 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Prepare(const CInstruct
     if (!exit.IsEmpty())
     {
         GetPrepareJunctionSound(junction.type, junction.info, sound);
-        Add(sounds, CommandPrepare, data, distance, CString("after"));
+        if (!data.m_bShort)
+            Add(sounds, CommandPrepare, data, distance, CString("after"));
     }
     // The rank among the side streets names the turn instead of the distance.
     else if (!GetPrepareSecondStreetSound(data, /*nextJunction=*/false, sound))
     {
         GetPrepareJunctionSound(junction.type, junction.info, sound);
-        if (!sound.IsEmpty())
+        if (!sound.IsEmpty() && !data.m_bShort)
             Add(sounds, CommandPrepare, data, distance, CString("after"));
     }
     SayTurn(sounds, CommandPrepare, data, sound, exit);
@@ -250,7 +260,26 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Approaching(const CInst
     PlaySounds sounds;
     CString sound;
     GetApproachJunctionSound(&junction, sound);
+    const bool roundabout = junction.info == J::JIRoundaboutexit || junction.info == J::JIRoundaboutenter ||
+                            junction.info == J::JIRoundaboutInExit;
+    // As the junction is reached: its words alone, "Now turn right", "Now at the roundabout take the second exit",
+    // and the manoeuvre after it when there is one to say.
     const CString exit = ExitNumber(junction);
+    if (data.m_bShort)
+    {
+        Add(sounds, CommandApproaching, data, CString("now.wav"), CString("now"));
+        Add(sounds, CommandApproaching, data, sound, CString(exit.IsEmpty() ? "junction" : "takeExit"));
+        if (!exit.IsEmpty())
+            Add(sounds, CommandApproaching, data, exit, CString("num2"));
+        if (roundabout)
+            SayRoundaboutExit(sounds, CommandApproaching, data);
+        CString next;
+        if (data.m_pNextJunction)
+            GetPrepareJunctionSound(data.m_pNextJunction->type, data.m_pNextJunction->info, next);
+        SayThenImmediately(data, sounds, CommandApproaching, data.m_pJunction, data.m_pNextJunction, next,
+                           meters(data.m_dJunctionsGap));
+        return CreateAudioOudput(sounds);
+    }
     if (!exit.IsEmpty())
     {
         Add(sounds, CommandApproaching, data, sound, CString("takeExit"));
@@ -261,8 +290,7 @@ CInstructionsGenerator::Input CInstructionsGeneratorCar::Approaching(const CInst
         if (!sound.IsEmpty())
             Add(sounds, CommandApproaching, data, sound, CString("junction"));
         SayStreetName(data, sounds, CommandApproaching);
-        if (junction.info == J::JIRoundaboutexit || junction.info == J::JIRoundaboutenter ||
-            junction.info == J::JIRoundaboutInExit)
+        if (roundabout)
             SayRoundaboutExit(sounds, CommandApproaching, data);
     }
     if (junction.info != J::JIWaypoint && junction.type != J::JTEnd)

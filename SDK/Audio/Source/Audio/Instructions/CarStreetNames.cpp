@@ -115,7 +115,7 @@ void CInstructionsGeneratorCar::SayStreetName(const CInstructionData& data, Play
                                               ECommandType command) const
 {
     const Routing::CJunctionEntry* junction = data.m_pJunction;
-    if (m_eSoundSystem != SoundSystemTTS || !junction)
+    if (m_eSoundSystem != SoundSystemTTS || !junction || data.m_bShort)
         return;
     const bool names = Settings().m_bReadRoadNames;
     const bool numbers = CanSayRoadNumber(data);
@@ -157,7 +157,7 @@ void CInstructionsGeneratorCar::SayStreetName(const CInstructionData& data, Play
 void CInstructionsGeneratorCar::SayAndGoAlong(const CInstructionData& data, PlaySounds& sounds, ECommandType command,
                                               const Routing::CJunctionEntry* junction) const
 {
-    if (!junction || !CanSayRoadNumber(data))
+    if (!junction || !CanSayRoadNumber(data) || data.m_bShort)
         return;
     const auto add = [&](const CString& value, const char* key, bool isPhoneme = false) {
         AddToOutput(sounds, command, value, CString(key), junction->type, junction->info, isPhoneme);
@@ -242,7 +242,7 @@ void CInstructionsGeneratorCar::SayCityName(PlaySounds& sounds, ECommandType com
                                             const CInstructionData& data) const
 {
     const Routing::CJunctionEntry* junction = data.m_pJunction;
-    if (m_eSoundSystem != SoundSystemTTS || !junction || junction->type == J::JTEnd ||
+    if (m_eSoundSystem != SoundSystemTTS || !junction || junction->type == J::JTEnd || data.m_bShort ||
         !Settings().m_bReadCityNames || !ExactlyOneMark(*junction))
         return;
     CString text, phoneme;

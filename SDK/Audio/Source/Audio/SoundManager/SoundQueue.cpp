@@ -51,18 +51,16 @@ CSoundQueue::Added CSoundQueue::Add(std::shared_ptr<AudioOutput> output, uint32_
         const uint64_t end = !heard ? 0 : heard->lengthMs ? uint64_t(heard->startedAt) + *heard->lengthMs : UINT64_MAX;
         if (end > now)
         {
+            // An instruction is never cut by another of its route: the one heard is said whole and the new one waits
+            // for it. A warning or a notice yields when waiting would leave the instruction late: ending less than
+            // kLead before its junction.
             const bool ofThisRoute = heard->role.kind == SoundRole::Instruction && heard->role.route == role.route;
-            // An instruction of another junction, reached before this one's, is what matters now; unless this one goes
-            // on from the manoeuvre it says after its own.
-            const bool sameJunction = heard->role.junction == role.junction || heard->role.thenJunction == role.junction;
-            const bool nearer = heard->role.kind == SoundRole::Instruction && heard->role.reachAt < role.reachAt &&
-                                !(ofThisRoute && sameJunction);
-            // Late: it would start less than kLead before its junction, or be dropped by the time it could start.
+            const uint64_t length = sound.output->LengthMs().value_or(0);
             const bool late = role.reachAt != SoundRole::kNever && end != UINT64_MAX &&
-                              (end + kLead > uint64_t(role.reachAt) || Passed(sound, uint32_t(end)));
+                              end + length + kLead > uint64_t(role.reachAt);
             if (newRoute && !ofThisRoute)
                 added.cut = ESoundCause::NewRoute;
-            else if (late && !nearer)
+            else if (late && heard->role.kind != SoundRole::Instruction)
                 added.cut = ESoundCause::Late;
         }
     }

@@ -37,9 +37,9 @@ const char* CauseName(ESoundCause cause);
 // - An instruction drops the instructions queued before it: it says the situation as it is now.
 // - The first instruction of a new route drops the notices queued too, and cuts the sound being heard unless it is
 //   an instruction of that route.
-// - An instruction cuts the sound being heard when waiting for its end would start it less than kLead before its
-//   junction, or too late to be heard at all (as above), unless that sound is an instruction of another junction
-//   that comes before (and not one that says this junction after its own).
+// - An instruction never cuts another instruction of its route: it waits for its end. It cuts a warning or a notice
+//   being heard when waiting for its end would have it end less than kLead before its junction: a warning yields to
+//   an instruction.
 // - A sound is dropped when its time has passed by the time it could start: an instruction by the same measure as
 //   when it came, any other sound once it has waited longer than kWait. A sound of a listing (SoundRole::Listed)
 //   is a notice that is never dropped: it is heard in its turn, however long it waits.

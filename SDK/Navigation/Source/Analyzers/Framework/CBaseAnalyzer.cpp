@@ -18,6 +18,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <typeinfo>
+#include <utility>
 
 namespace Navigation
 {
@@ -25,9 +26,12 @@ namespace
 {
 // A run that has lasted this long is reported at every tick it blocks.
 constexpr uint32_t kSlowRunMilliseconds = 1000;
+// After a fix, the runs of the analyzers paced by each fix have published what they found of it; at no moment of
+// the next fix of a receiver at 1 or 2 Hz, and soon enough to leave the most time to say it.
+constexpr int32_t kAfterTheFix = 250;
 }  // namespace
 
-CBaseAnalyzer::CBaseAnalyzer(CWarnAnalyzerManager* manager) : m_pManager(manager)
+CBaseAnalyzer::CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace) : m_ePace(pace), m_pManager(manager)
 {
     if (!m_pManager)
         return;
@@ -60,27 +64,71 @@ void CBaseAnalyzer::Start()
     const std::weak_ptr<CBaseAnalyzer> self = shared_from_this();
     if (!m_pManager)
         throw analyzer_error("Manager interface not set!");
-    Services().dispatcher.RunAsync(
-        Library::CDispatchedHandler::Create("AnalyzerStart",
-                                            [self]
-                                            {
-                                                const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock();
-                                                if (!analyzer || analyzer->m_bStopped)
-                                                    return;
-                                                analyzer->m_nTimerId = analyzer->Services().timer.Schedule(
-                                                    nullptr, static_cast<int32_t>(analyzer->m_nRepeatTime.load()),
-                                                    [self]
-                                                    {
-                                                        if (const std::shared_ptr<CBaseAnalyzer> ticking = self.lock())
-                                                            ticking->Tick();
-                                                    },
-                                                    /*repeat=*/true);
-                                            }));
+    Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create(
+        "AnalyzerStart",
+        [self]
+        {
+            const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock();
+            if (!analyzer || analyzer->m_bStopped)
+                return;
+            if (analyzer->m_ePace != EPace::Timer)
+                analyzer->Services().position.m_locationUpdated.connect(analyzer.get(), &CBaseAnalyzer::FixPublished);
+            analyzer->Schedule();
+        }));
+}
+
+void CBaseAnalyzer::Schedule()
+{
+    if (m_nTimerId != 0)
+        Services().timer.Cancel(m_nTimerId);
+    const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
+    m_nTimerId = Services().timer.Schedule(
+        nullptr, TimerPeriod(),
+        [self]
+        {
+            if (const std::shared_ptr<CBaseAnalyzer> ticking = self.lock())
+                ticking->Tick();
+        },
+        /*repeat=*/true);
+}
+
+int32_t CBaseAnalyzer::TimerPeriod() const
+{
+    // Paced by the fixes, the timer runs only once they have stopped coming: never at the moment of the next one.
+    const unsigned int period = m_nRepeatTime.load();
+    return static_cast<int32_t>(m_ePace == EPace::Timer ? period : period + period / 2);
+}
+
+void CBaseAnalyzer::FixPublished(const Position::CLocationBundle&)
+{
+    if (m_bStopped || m_nTimerId == 0)
+        return;
+    Schedule();
+    if (m_ePace == EPace::EachFix)
+        return Tick();
+    // One run a while after the fix, however many fixes come meanwhile.
+    if (m_nAfterFixId != 0)
+        return;
+    const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
+    m_nAfterFixId = Services().timer.Schedule(
+        nullptr, kAfterTheFix,
+        [self]
+        {
+            const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock();
+            if (!analyzer || analyzer->m_bStopped)
+                return;
+            // A one-shot event that fired stays the timer's until cancelled.
+            analyzer->Services().timer.Cancel(std::exchange(analyzer->m_nAfterFixId, 0));
+            analyzer->Tick();
+        },
+        /*repeat=*/false);
 }
 
 void CBaseAnalyzer::Stop()
 {
     m_bStopped = true;
+    if (m_nAfterFixId != 0)
+        Services().timer.Cancel(std::exchange(m_nAfterFixId, 0));
     if (m_nTimerId != 0)
     {
         Services().timer.Cancel(m_nTimerId);
@@ -102,8 +150,7 @@ void CBaseAnalyzer::SetRepeatTime(unsigned int milliseconds)
         {
             const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock();
             if (analyzer && analyzer->m_nTimerId != 0)
-                analyzer->Services().timer.SetDelta(static_cast<int32_t>(analyzer->m_nRepeatTime.load()),
-                                                    analyzer->m_nTimerId);
+                analyzer->Services().timer.SetDelta(analyzer->TimerPeriod(), analyzer->m_nTimerId);
         }));
 }
 

@@ -20,6 +20,7 @@ template <class T> class CFuture;
 
 namespace Position
 {
+struct CLocationBundle;
 class ITrajectory;
 }  // namespace Position
 
@@ -36,9 +37,13 @@ struct NavigationServices;
 
 // The base of every analyzer: a repeating timer on the engine timer (1000 ms unless the analyzer sets another
 // period), and on each tick a fresh trajectory of the vehicle's location, after which the analyzer's own
-// PrepareParams and AnalyzerTask run on the dispatcher. A tick that finds the previous run going is skipped (with a
-// warning once that run has lasted more than 1000 ms); no run starts while an alternative route is being computed
-// or where ShouldRun refuses the country of the road under the vehicle.
+// PrepareParams and AnalyzerTask run on the dispatcher. An analyzer paced by the fixes runs on each location the
+// position module publishes instead (EachFix), or once a while after it (AfterEachFix: with what those of EachFix
+// found of it), its timer counting from the last fix at one and a half periods (so it ticks only once none comes):
+// what it decides then depends on the fixes and their times alone, not on how a tick falls between two of them. A tick
+// that finds the previous run going is skipped (with a warning once that run has lasted more than 1000 ms); no run
+// starts while an alternative route is being computed or where ShouldRun refuses the country of the road under the
+// vehicle.
 //
 // An analyzer whose task is asynchronous calls Started() before handing work to a pool, publishes on the dispatcher
 // only a result that differs from its last one, and calls Finished() when its chain ends, failed or not.
@@ -48,7 +53,14 @@ class CBaseAnalyzer : public sigslot::has_slots<sigslot::multi_threaded_local>,
                       public std::enable_shared_from_this<CBaseAnalyzer>
 {
 public:
-    explicit CBaseAnalyzer(CWarnAnalyzerManager* manager);
+    enum class EPace
+    {
+        Timer,
+        EachFix,
+        AfterEachFix,
+    };
+
+    explicit CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace = EPace::Timer);
     ~CBaseAnalyzer() override;
     CBaseAnalyzer(const CBaseAnalyzer&) = delete;
     CBaseAnalyzer& operator=(const CBaseAnalyzer&) = delete;
@@ -120,10 +132,16 @@ private:
     void AlternativeComputeFinishedAll(std::shared_ptr<Routing::IRouteID> id);
     void RouteComputeError(std::shared_ptr<Routing::IRouteID> id, Routing::CComputeStatus::EResult result);
     void Tick();
+    // Dispatcher: the timer (re)armed for a period from now.
+    void Schedule();
+    int32_t TimerPeriod() const;
+    void FixPublished(const Position::CLocationBundle& location);
     void Run(Library::CFuture<std::unique_ptr<Position::ITrajectory>> trajectory);
 
+    const EPace m_ePace;
     std::atomic<unsigned int> m_nRepeatTime{1000};
-    uint32_t m_nTimerId = 0;  // 0: not scheduled
+    uint32_t m_nTimerId = 0;     // 0: not scheduled
+    uint32_t m_nAfterFixId = 0;  // the run after a fix, AfterEachFix; 0: none due
     // A start still queued schedules nothing, and a run that ends after the stop publishes nothing: the manager, and
     // the navigation module that owns it, may be gone by then.
     std::atomic<bool> m_bStopped{false};

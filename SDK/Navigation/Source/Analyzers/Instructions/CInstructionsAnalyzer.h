@@ -40,10 +40,11 @@ private:
     Position::CLocationBundle m_location;
 };
 
-// The voice instructions (kind Instructions): each run lets the builder of the route's vehicle (walker or car) fill
-// the record of the junction ahead on the analyzers' pool and publishes it on m_instructionReady when it differs
-// from the last; ForceInstruction has the next run say the last announcement again. Once the end of the route part
-// the vehicle is on has been reached (a waypoint passed, the finish) nothing more is said of that part.
+// The voice instructions (kind Instructions), run once after each fix (EPace::AfterEachFix), with the lanes and
+// signposts found of it: each run lets the builder of the route's vehicle (walker or car) fill the record of the
+// junction ahead on the analyzers' pool and publishes it on m_instructionReady when it differs from the last;
+// ForceInstruction has the next run say the last announcement again. Once the end of the route part the vehicle is on
+// has been reached (a waypoint passed, the finish) nothing more is said of that part.
 class CInstructionsAnalyzer : public CBaseAnalyzer
 {
 public:

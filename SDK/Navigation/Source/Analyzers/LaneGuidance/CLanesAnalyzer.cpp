@@ -71,7 +71,7 @@ void CLanesAnalyzerTask::UpdateStatus(CLanesInfo& info)
 }
 
 CLanesAnalyzer::CLanesAnalyzer(CWarnAnalyzerManager* manager)
-    : CBaseAnalyzer(manager),
+    : CBaseAnalyzer(manager, EPace::EachFix),
       m_compute(std::make_shared<LanesAnalyzerCompute>(&Services().mapReader, &Services().maps))
 {
     Signals().m_currentRouteChanged.connect(this, &CLanesAnalyzer::OnRouteChanged);

@@ -40,7 +40,8 @@ private:
     Position::CLocation m_location;
 };
 
-// The lane guidance of the junctions ahead (kind Lanes) while a car route is followed: each run computes the route
+// The lane guidance of the junctions ahead (kind Lanes) while a car route is followed, run at each fix (the
+// instructions say its lanes after it): each run computes the route
 // roads with their highlighted lanes on the analyzers' pool, decides whether they are to be shown now (active while
 // a road in view has a lane the route does not use, and 3 s after), and publishes the result on m_lanesChanged when
 // it differs from the last. Off the route and on foot it publishes the empty result.

@@ -19,13 +19,14 @@ class IRoute;
 namespace Navigation
 {
 // The signposts ahead whose direction leads along the route, highest priority first, with their junction pictures
-// and route-number shields, for every vehicle but a walker: each run collects them on the analyzers' pool
-// (CNaviSignTask) and publishes the list when it changed. A run that fails, on a map read or on a signpost no
+// and route-number shields, for every vehicle but a walker, run at each fix: each run collects them on the analyzers'
+// pool (CNaviSignTask) and publishes the list when it changed. A run that fails, on a map read or on a signpost no
 // record can hold, publishes the empty list, so that no list of signs behind stays shown.
 class CNaviSignAnalyzer : public CBaseAnalyzer
 {
 public:
-    using CBaseAnalyzer::CBaseAnalyzer;
+    // The instructions say what it found of the fix after it.
+    explicit CNaviSignAnalyzer(CWarnAnalyzerManager* manager) : CBaseAnalyzer(manager, EPace::EachFix) {}
 
     void PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory) override;
     void AnalyzerTask() override;

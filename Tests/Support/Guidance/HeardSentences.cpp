@@ -1,0 +1,167 @@
+#include "Support/Guidance/HeardSentences.h"
+
+#include "Support/Guidance/LoggedJunctions.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace MorvaTest
+{
+namespace
+{
+// A junction this close ahead of a fix is reached: the fixes are as accurate.
+constexpr double kReached = 5.0;
+
+double SecondsOf(const std::string& line)
+{
+    return double(std::stoll(line.substr(2, line.find(' ') - 2))) / 1000.0;
+}
+
+std::string KindOf(const std::string& line)
+{
+    const size_t start = line.find(' ') + 1;
+    return line.substr(start, line.find(' ', start) - start);
+}
+
+// The route a route line names: "t=420 route R1 parts=1 ..." gives "R1".
+std::string RouteOf(const std::string& line)
+{
+    std::string route = line.substr(line.find(" route ") + 7);
+    return route.substr(0, route.find(' '));
+}
+
+// An announcement of a junction: early, prepare or approaching; the start, a follow and a border name none to reach.
+bool NamesAJunction(const std::string& say)
+{
+    return say == "early" || say == "prepare" || say == "approaching";
+}
+
+std::string DegreesOf(const LoggedJunction& junction)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.6f,%.6f", junction.latitude, junction.longitude);
+    return text;
+}
+
+// Each event line of the log ("t=<ms> <kind> ..."), in order, with its kind.
+void EachEvent(const std::string& log, const std::function<void(const std::string& kind, const std::string& line)>& on)
+{
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("t=", 0) == 0)
+            on(KindOf(line), line);
+}
+
+std::string At(double seconds)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "t=%.1f s", seconds);
+    return text;
+}
+}  // namespace
+
+std::vector<std::string> CutInstructions(const std::string& log)
+{
+    std::map<std::string, std::string> instructions;  // "#n" to its words
+    std::vector<std::string> cut;
+    EachEvent(log,
+              [&](const std::string& kind, const std::string& line)
+              {
+                  if (kind != "audio")
+                      return;
+                  std::istringstream fields(line.substr(line.find(" audio ") + 7));
+                  std::string what, serial, sound;
+                  fields >> what >> serial >> sound;
+                  if (what == "queued" && sound == "instruction")
+                      instructions[serial] = line.substr(line.find('"'));
+                  else if (what == "cut" && instructions.count(serial) != 0 && LogField(line, "by") != "newroute")
+                      cut.push_back(At(SecondsOf(line)) + " " + serial + " " + instructions[serial] + " cut after " +
+                                    LogField(line, "ms") + " ms by " + LogField(line, "by"));
+              });
+    return cut;
+}
+
+std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log)
+{
+    const std::vector<LoggedJunction> junctions = ReadLoggedJunctions(log);
+    std::vector<std::string> found;
+    std::string route;
+    std::optional<double> along;  // of the last fix on route
+    EachEvent(
+        log,
+        [&](const std::string& kind, const std::string& line)
+        {
+            if (kind == "route")
+            {
+                if (RouteOf(line) != route)
+                    along.reset();
+                route = RouteOf(line);
+            }
+            else if (kind == "fix" && line.find(" on along=") != std::string::npos && LogField(line, "route") == route)
+                along = std::stod(LogField(line, "along"));
+            else if (kind == "instruction" && along && NamesAJunction(LogField(line, "say")))
+            {
+                // A junction named once the vehicle is past it (the fix and the run of one moment) is no
+                // finding here.
+                const std::string named = LogField(line, "at");
+                std::optional<std::string> nearer;
+                for (const LoggedJunction& junction : JunctionsOf(junctions, route))
+                {
+                    if (junction.along <= *along + kReached)
+                        continue;
+                    if (DegreesOf(junction) == named)
+                    {
+                        if (nearer)
+                            found.push_back(At(SecondsOf(line)) + " " + route + " " + LogField(line, "say") + " of " +
+                                            named + " while " + *nearer);
+                        return;
+                    }
+                    if (IsManoeuvre(junction) && !nearer)
+                        nearer = junction.Name() + " " + std::to_string(int(junction.along - *along)) + " m ahead";
+                }
+            }
+        });
+    return found;
+}
+
+std::vector<std::string> RepeatedAnnouncements(const std::string& log)
+{
+    std::set<std::string> made;  // route, phase, junction, the one after it
+    std::vector<std::string> repeated;
+    std::string route;
+    EachEvent(log,
+              [&](const std::string& kind, const std::string& line)
+              {
+                  if (kind == "route")
+                      route = RouteOf(line);
+                  if (kind != "instruction" || !NamesAJunction(LogField(line, "say")))
+                      return;
+                  // A sentence that adds the manoeuvre after it says something new.
+                  const std::string then = LogField(line, "then");
+                  const std::string key =
+                      route + " " + LogField(line, "say") + " of " + LogField(line, "at") +
+                      (then.empty() ? "" : " then " + then + " after " + LogField(line, "gap") + " m");
+                  if (!made.insert(key).second)
+                      repeated.push_back(At(SecondsOf(line)) + " " + key + " again");
+              });
+    return repeated;
+}
+
+std::string Announcements(const std::string& log)
+{
+    std::istringstream lines(log);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.find(" audio ") != std::string::npos)
+            continue;
+        const size_t words = line.find(" audio=");
+        kept += (words == std::string::npos ? line : line.substr(0, words)) + "\n";
+    }
+    return kept;
+}
+}  // namespace MorvaTest

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace MorvaTest
+{
+// What a driver hears of a drive log with its sounds' timeline (the host's navigate --sound, a heard DriveRun), beyond
+// the leads of AnnouncementLeads: each finding a line that names the sound or the instruction and why.
+
+// The instructions cut while heard: the driver heard the start of a sentence and not its end. The words of a route
+// left behind, cut by the first of the new one, are no longer of use and are not counted.
+std::vector<std::string> CutInstructions(const std::string& log);
+
+// The instructions that name a manoeuvre while a nearer one of the same route is still ahead of the vehicle (by the
+// last fix before them, more than the fixes' 5 m accuracy ahead): the sentence must name the next manoeuvre first. A
+// roundabout's exit, said with its entry, and a junction that says nothing are no manoeuvres (AnnouncementLeads).
+std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log);
+
+// The announcements made twice: the same phase of the same junction of one route, with the same manoeuvre after it
+// or none.
+std::vector<std::string> RepeatedAnnouncements(const std::string& log);
+
+// The log as navigation made it, whether anyone heard it: without the sounds' timeline and the words of each
+// instruction and warning. Two runs of one drive, one heard and one silent, give the same.
+std::string Announcements(const std::string& log);
+}  // namespace MorvaTest
