@@ -39,6 +39,7 @@ trap 'stop_servers; rm -rf "$work"' EXIT
 for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services" "$host"; do
   [ -x "$program" ] || { echo "error: $program not found: build it first" >&2; exit 2; }
 done
+command -v strace >/dev/null || { echo "error: strace not found: scripts/install-deps.sh installs it" >&2; exit 2; }
 [ -f "$maps/catalogue.json" ] || { echo "error: $maps not found: build MorvaContent first" >&2; exit 2; }
 [ -f "$voices/catalogue.json" ] || { echo "error: $voices not found: build MorvaVoiceContent first" >&2; exit 2; }
 # The application in a folder of the run's own, so that another run of the same build does not meet this one.
@@ -117,6 +118,22 @@ sys.exit(1 if faults else 0)
 MEASURE
 }
 
+# Runs a flavour with its words, its output into OUT and its log into LOG, its connections traced: a whole run, its
+# offline steps too, talks to the loopback services alone, so a connection to another address (a name server's, say)
+# fails it, with the address. Only the whole runs are traced: tracing costs some seconds of CPU a run.
+#   traced OUT LOG PROGRAM WORDS...
+traced() {
+  local out="$1" log="$2" status=0
+  shift 2
+  strace -f -qq --seccomp-bpf -e trace=connect -o "$log.connects" "$@" >"$out" 2>"$log" || status=$?
+  if grep -E 'sa_family=AF_INET6?,' "$log.connects" |
+     grep -v -E 'inet_addr\("127\.0\.0\.1"\)|inet_pton\(AF_INET6, "::1"' >&2; then
+    echo "error: $1 connected to the addresses above, not the loopback services alone" >&2
+    exit 1
+  fi
+  return "$status"
+}
+
 # A navigation step's lines without those of what it said.
 unsaid() {
   grep -v '^navigation: \(said [0-9]* sentences\|sentences, shortest first\)' "$1"
@@ -133,8 +150,8 @@ scenario() {
   mkdir "$at"
   # The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-    "$application/$flavour" --virtual --map "$map" "$answering" "$failing" "$absent" >"$at/$flavour.txt" \
-      2>"$at/$flavour.log" ||
+    traced "$at/$flavour.txt" "$at/$flavour.log" "$application/$flavour" --virtual --map "$map" "$answering" \
+      "$failing" "$absent" ||
       { cat "$at/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
     if grep '^E ' "$at/$flavour.log" >&2; then
       echo "error: $flavour logged the errors above on a normal run" >&2

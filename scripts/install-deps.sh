@@ -11,6 +11,8 @@ packages=(
   libutfcpp-dev libcjson-dev libtinyxml2-dev libcurl4-openssl-dev libssl-dev
   zlib1g-dev lzma-dev libbrotli-dev libopenjp2-7-dev libzstd-dev liblzo2-dev libjpeg-dev libpng-dev
   libimgui-dev libfoonathan-memory-dev libsqlite3-dev libcivetweb-dev
+  # The interface demo's check (scripts/api-demo.sh) traces the programs' connections: loopback only.
+  strace
   # The platform text engine: fontconfig, FreeType, HarfBuzz, FriBidi and a UAX #14 line breaker, with the DejaVu
   # fonts that stand for the logical fonts and Font Awesome as the icon font.
   libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libunibreak-dev fonts-dejavu-core

@@ -101,7 +101,9 @@ void PointSessionAt(const std::filesystem::path& overrideFolder, const std::file
         throw std::runtime_error("the framework's settings.xml has no <Online> section");
     settings.insert(at + online.size(), "\n    <SSOSession><object><server_url value=\"" + server +
                                             "\"/></object></SSOSession>\n    <ProductServer><object><connect_url value=\"" +
-                                            server + "\"/><allow_loopback_http value=\"true\"/></object></ProductServer>");
+                                            server + "\"/><allow_loopback_http value=\"true\"/></object></ProductServer>"
+                                            "\n    <SpeedCameras><object><speed_camers_url value=\"" + server +
+                                            "/offlinespeedcams/v2/offlinespeedcams.sqlite\"/></object></SpeedCameras>");
     std::ofstream(overrideFolder / "settings.xml") << settings;
 }
 

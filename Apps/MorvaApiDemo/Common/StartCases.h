@@ -43,8 +43,8 @@ struct StartCase
 std::vector<StartCase> StartCases(const DemoServers& servers);
 
 // The application's replacement of the framework's settings in its override folder: the resources' settings with
-// the online session's sign-on server and the content server at the address, whose package files may come over
-// plain http since the demo's servers are on this machine.
+// the online session's sign-on server, the content server and the speed cameras' update at the address, whose
+// package files may come over plain http since the demo's servers are on this machine: a run reaches no other host.
 void PointSessionAt(const std::filesystem::path& overrideFolder, const std::filesystem::path& resources,
                     const std::string& server);
 
