@@ -120,7 +120,8 @@ MEASURE
 
 # Runs a flavour with its words, its output into OUT and its log into LOG, its connections traced: a whole run, its
 # offline steps too, talks to the loopback services alone, so a connection to another address (a name server's, say)
-# fails it, with the address. Only the whole runs are traced: tracing costs some seconds of CPU a run.
+# fails it, with the address. Tracing costs seconds of CPU a run: only the C++ flavour's whole runs are traced, since
+# both flavours point the session through the same code (Common/StartCases); the other runs are untraced.
 #   traced OUT LOG PROGRAM WORDS...
 traced() {
   local out="$1" log="$2" status=0
@@ -133,6 +134,11 @@ traced() {
   fi
   return "$status"
 }
+untraced() {
+  local out="$1" log="$2"
+  shift 2
+  "$@" >"$out" 2>"$log"
+}
 
 # A navigation step's lines without those of what it said.
 unsaid() {
@@ -143,14 +149,16 @@ unsaid() {
 # copy of the map the host's own data holds (the default maps for Monaco, the build's extract maps for the others),
 # in $work/MAP.
 scenario() {
-  local map="$1" map_data at="$work/$1" flavour ends from to
+  local map="$1" map_data at="$work/$1" flavour run ends from to
   map_data="$build/data/maps"
   [ "$map" = monaco ] || map_data="$build/data-extracts/$map/maps"
   [ -d "$map_data" ] || { echo "error: $map_data not found: build the maps first" >&2; exit 2; }
   mkdir "$at"
   # The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-    traced "$at/$flavour.txt" "$at/$flavour.log" "$application/$flavour" --virtual --map "$map" "$answering" \
+    run=untraced
+    [ "$flavour" != MorvaApiDemo ] || run=traced
+    "$run" "$at/$flavour.txt" "$at/$flavour.log" "$application/$flavour" --virtual --map "$map" "$answering" \
       "$failing" "$absent" ||
       { cat "$at/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
     if grep '^E ' "$at/$flavour.log" >&2; then
