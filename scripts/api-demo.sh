@@ -181,6 +181,20 @@ scenario() {
   [ -n "$ends" ] || { echo "error: the route step named no ends on $map" >&2; exit 1; }
   from="${ends%%|*}"
   to="${ends#*|}"
+  # The voice and custom POI steps say and place what belongs to this map: the sentence onto the route's first
+  # street, the kiosk found within 0.05 degree of the route's start.
+  grep -q -F "voice: said \"In 300 metres, turn left onto $from.\"" "$at/MorvaApiDemo.txt" ||
+    { echo "error: the voice step said no sentence onto $from on $map" >&2; exit 1; }
+  python3 - "$at/MorvaApiDemo.txt" "$map" <<'NEAR'
+import re, sys
+lines, map_name = open(sys.argv[1]).read(), sys.argv[2]
+start = re.search(r"^route: from .* at ([-0-9.]+), ([-0-9.]+) to ", lines, re.M)
+kiosk = re.search(r"^custom POI: .*\[custom POI\] at ([-0-9.]+), ([-0-9.]+)$", lines, re.M)
+if not start or not kiosk:
+    sys.exit(f"error: no route start or no custom POI position on {map_name}")
+if max(abs(float(kiosk[i]) - float(start[i])) for i in (1, 2)) > 0.05:
+    sys.exit(f"error: the custom POI step's kiosk at {kiosk[1]}, {kiosk[2]} is not on {map_name}'s map")
+NEAR
 
   # The route step against the host's route between the two streets on the same map: the ends its street lookup
   # finds, the length, the whole seconds of the travel time, and each junction it lists (the host lists a roundabout

@@ -1,5 +1,7 @@
 #include "MorvaApiDemo/Common/CustomPoiCases.h"
 
+#include "MorvaApiDemo/Common/DemoMaps.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -11,10 +13,13 @@ namespace MorvaApiDemo
 namespace
 {
 constexpr const char* kFile = "poi/kiosks.json";
-constexpr const char* kKiosk = "Kiosque du Larvotto";
 constexpr const char* kCustomPoi = "custom POI";
-// Larvotto's beach, where the search is made.
-constexpr Degrees kAround{43.7450, 7.4350};
+
+// The run's map's kiosk, of the file's kiosks in its country.
+const DemoKiosk& Kiosk()
+{
+    return TheMap().kiosk;
+}
 
 struct CustomPoiRun
 {
@@ -48,37 +53,37 @@ std::optional<std::size_t> FirstCustomPoi(const std::vector<FoundResult>& result
 void SearchAgainUnloaded(const Run& run)
 {
     run->content.unload();
-    run->search.search(kKiosk, kAround,
+    run->search.search(Kiosk().name, Kiosk().searchedAround,
                        [run](std::vector<FoundResult> results, std::string failure)
                        {
                            if (!failure.empty())
                                return End(run, failure);
                            if (FirstCustomPoi(results))
-                               return End(run, std::string("\"") + kKiosk + "\" is found after the unload");
-                           run->step.Print(std::string("unloaded: \"") + kKiosk + "\" finds no custom POI");
+                               return End(run, std::string("\"") + Kiosk().name + "\" is found after the unload");
+                           run->step.Print(std::string("unloaded: \"") + Kiosk().name + "\" finds no custom POI");
                            End(run, {});
                        });
 }
 
 void Find(const Run& run)
 {
-    run->search.search(kKiosk, kAround,
+    run->search.search(Kiosk().name, Kiosk().searchedAround,
                        [run](std::vector<FoundResult> results, std::string failure)
                        {
                            if (!failure.empty())
                                return End(run, failure);
                            const std::optional<std::size_t> kiosk = FirstCustomPoi(results);
                            if (!kiosk)
-                               return End(run, std::string("no custom POI was found for \"") + kKiosk + "\"");
+                               return End(run, std::string("no custom POI was found for \"") + Kiosk().name + "\"");
                            const std::string label = results[*kiosk].label;
                            run->search.position(*kiosk,
                                                 [run, label](std::optional<Degrees> at, std::string failure)
                                                 {
                                                     if (!failure.empty())
                                                         return End(run, failure);
-                                                    run->step.Print(std::string("\"") + kKiosk + "\" around " +
-                                                                    Written(kAround) + ": " + label + " [" +
-                                                                    kCustomPoi + "] " +
+                                                    run->step.Print(std::string("\"") + Kiosk().name + "\" around " +
+                                                                    Written(Kiosk().searchedAround) + ": " + label +
+                                                                    " [" + kCustomPoi + "] " +
                                                                     (at ? "at " + Written(*at) : "with no position"));
                                                     SearchAgainUnloaded(run);
                                                 });

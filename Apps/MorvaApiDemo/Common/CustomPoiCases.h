@@ -2,7 +2,7 @@
 
 // The demo's custom POI step, the same in both flavours: the framework started against the answering loopback
 // services, the demo's own custom POI file (Content/kiosks.json, which the application ships in its override folder
-// as poi/kiosks.json) loaded, one of its kiosks searched by its name around the centre of Monaco's map and printed
+// as poi/kiosks.json) loaded, the kiosk of the run's map (DemoMaps.h) searched by its name beside it and printed
 // with its position, the content unloaded and the same search finding no kiosk any more, and the framework stopped.
 // Each flavour gives the calls of its own interface (CustomPoiApi) and its search (SearchCases.h).
 

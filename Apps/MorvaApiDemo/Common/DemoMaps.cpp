@@ -14,7 +14,9 @@ constexpr DemoMap kMaps[] = {
      "Avenue Princesse Grace",
      {43.7384, 7.4246},
      {"Boulevard Albert 1er", 43.73286, 7.42217},
-     {"Avenue de la Costa", 43.73972, 7.42515}},
+     {"Avenue de la Costa", 43.73972, 7.42515},
+     // Searched on Larvotto's beach.
+     {"Kiosque du Larvotto", {43.7450, 7.4350}}},
     // Vaduz: Städtle 32 is addressed; the route goes through two roundabouts.
     {"liechtenstein",
      "Liechtenstein",
@@ -22,7 +24,8 @@ constexpr DemoMap kMaps[] = {
      "Städtle",
      {47.1410, 9.5215},
      {"Austrasse", 47.12915, 9.52302},
-     {"Städtle", 47.13867, 9.52254}},
+     {"Städtle", 47.13867, 9.52254},
+     {"Kiosk Städtle", {47.1390, 9.5220}}},
 };
 
 const DemoMap* s_chosen = &kMaps[0];

@@ -2,7 +2,8 @@
 
 // The maps the demo's steps run on, each with the places its steps use, chosen from the map's own data: what the
 // search step searches and where it asks for an address, and the streets the route, navigation, map and trips steps
-// go between, where the host's street lookup finds them (MorvaHost route prints them). A run uses one map, Monaco
+// go between, where the host's street lookup finds them (MorvaHost route prints them), and the custom POI step's
+// kiosk of the map's country in the demo's own custom POI file (Content/kiosks.json). A run uses one map, Monaco
 // unless its command line starts with "--map NAME".
 
 #include <optional>
@@ -26,6 +27,13 @@ struct RouteEnd
     double longitude;
 };
 
+// A kiosk of Content/kiosks.json and where the custom POI step searches it by its name.
+struct DemoKiosk
+{
+    const char* name;
+    Degrees searchedAround;
+};
+
 struct DemoMap
 {
     const char* name;       // of the command line: "monaco"
@@ -35,6 +43,7 @@ struct DemoMap
     Degrees addressed;      // beside a named road
     RouteEnd start;
     RouteEnd end;
+    DemoKiosk kiosk;
 };
 
 std::span<const DemoMap> DemoMaps();

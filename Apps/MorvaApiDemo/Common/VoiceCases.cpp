@@ -1,5 +1,7 @@
 #include "MorvaApiDemo/Common/VoiceCases.h"
 
+#include "MorvaApiDemo/Common/DemoMaps.h"
+
 #include <memory>
 
 namespace MorvaApiDemo
@@ -8,7 +10,6 @@ namespace
 {
 // The server's package of the project's speech voice (Data/content/voices.json).
 constexpr const char* kVoicePackageId = "voice-en-us";
-constexpr const char* kSentence = "In 300 metres, turn left onto Boulevard Albert 1er.";
 // How long a spoken sentence may last, in seconds.
 constexpr double kShortestSeconds = 1.0;
 constexpr double kLongestSeconds = 10.0;
@@ -27,9 +28,15 @@ void End(const Run& run, const std::string& failure)
     StopAndFinish(run->step, run->framework, failure);
 }
 
+// An instruction onto the run's map's own street, where its route starts.
+std::string Sentence()
+{
+    return std::string("In 300 metres, turn left onto ") + TheMap().start.street + ".";
+}
+
 void Speak(const Run& run)
 {
-    run->voices.speak(kVoicePackageId, kSentence,
+    run->voices.speak(kVoicePackageId, Sentence(),
                       [run](HeardSound sound, std::string failure)
                       {
                           if (failure.empty() && sound.bits != 16)
@@ -38,7 +45,7 @@ void Speak(const Run& run)
                           if (!failure.empty())
                               return End(run, failure);
                           const SoundMeasures measures = Measure(sound);
-                          run->step.Print(std::string("said \"") + kSentence +
+                          run->step.Print("said \"" + Sentence() +
                                           "\" into a WAV file: " + DescribeSound(sound, measures));
                           failure = WriteWave(run->applicationFolder / "voice.wav", sound);
                           if (const std::string fault = NotSpeech(measures, kShortestSeconds, kLongestSeconds);

@@ -2,10 +2,10 @@
 
 // The demo's voice step, the same in both flavours: the framework started against the answering loopback services
 // (Tools/MorvaServices, whose voice catalogue offers the project's speech voice), the voice packages listed, the
-// server's speech voice installed and made current, a sentence spoken into the application's own PCM redirect and
-// written as a WAV file, whose measures are printed and checked. The voice stays installed and current: the
-// navigation step, offline, says its instructions with it. Each flavour gives the calls of its own interface
-// (VoiceApi).
+// server's speech voice installed and made current, a sentence onto a street of the run's map (where its route
+// starts, DemoMaps.h) spoken into the application's own PCM redirect and written as a WAV file, whose measures are
+// printed and checked. The voice stays installed and current: the navigation step, offline, says its instructions
+// with it. Each flavour gives the calls of its own interface (VoiceApi).
 
 #include "MorvaApiDemo/Common/DemoSteps.h"
 #include "MorvaApiDemo/Common/SoundFiles.h"
