@@ -26,6 +26,7 @@
 #include "Library/Source/Async/ErrorText.h"
 #include "Library/Source/File/CFile.h"
 #include "PAL/Graphics/GL/CPngHostView.h"
+#include "PAL/Graphics/LowFonts/CLowFont.h"
 #include "Root/Source/Base/CDeletableBaseObjectSingleton.h"
 #include "Root/Source/Base/CSingleton.h"
 #include "Root/Source/Debug/CDebug.h"
@@ -243,6 +244,13 @@ bool RenderFrame(const RenderArguments& arguments)
         if (!session.HasMaps())
         {
             std::printf("render failed: %s\n", NoMapLoaded().c_str());
+            return false;
+        }
+        // The labels and the developer GUI drawn in a font that stands in for the fonts folder's would look right.
+        if (const std::vector<std::string> refused = CLowFont::FontGetRefusals();
+            (arguments.labels || arguments.gui) && !refused.empty())
+        {
+            std::printf("%s failed: %s\n", arguments.labels ? "labels" : "render", refused.front().c_str());
             return false;
         }
         const Library::LONGPOSITION centre = session.Centre();

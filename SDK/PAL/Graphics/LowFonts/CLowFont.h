@@ -87,8 +87,8 @@ public:
     // unknown name, a font file of the fonts folder missing or unreadable ("the font file res/fonts/roadsigns.ttf is
     // no font FreeType reads"); empty for a font that is its own.
     static std::string FontGetRefusal(PAL::Graphics::HFONT__* font);
-    // The refusals of every font created since FontInitialize, one for each logical name refused: what a drawing
-    // shows in a stand-in font.
+    // The refusals of every font created since FontInitialize, one for each logical name refused, and of each font
+    // file of the fonts folder that cannot be read: what a drawing shows in a stand-in font.
     static std::vector<std::string> FontGetRefusals();
     // h = 5381, h = (h * 33) ^ byte over the name's signed bytes, plus the size.
     static uint32_t FontGetHash(PAL::Graphics::HFONT__* font);

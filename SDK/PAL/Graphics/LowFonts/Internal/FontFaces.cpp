@@ -60,6 +60,26 @@ void CFontFaces::Initialize(const std::string& fontsFolder)
     m_mapLogical.clear();
     m_mapRefusals.clear();
     m_mapFallbacks.clear();
+    RefuseUnreadableFiles();
+}
+
+void CFontFaces::RefuseUnreadableFiles()
+{
+    // fontconfig passes over a file it cannot read and matches another font in its place, without a word.
+    std::error_code error;
+    if (m_strFolder.empty() || !std::filesystem::is_directory(m_strFolder, error) || !EnsureLibrary())
+        return;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_strFolder, error))
+    {
+        const std::filesystem::path& file = entry.path();
+        FT_Face face = nullptr;
+        if (file.extension() != ".ttf" || !entry.is_regular_file(error))
+            continue;
+        if (FT_New_Face(m_pLibrary, file.c_str(), 0, &face) != 0)
+            m_mapRefusals[file.stem().string()] = "the font file " + file.string() + " is no font FreeType reads";
+        else
+            FT_Done_Face(face);
+    }
 }
 
 void CFontFaces::Deinitialize()

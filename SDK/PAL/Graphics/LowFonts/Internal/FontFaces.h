@@ -45,7 +45,8 @@ public:
     // Why the regular font stands in for a logical name (an unknown name, a font file of the folder missing or
     // unreadable); empty when the name has its own face or was not asked for.
     std::string Refusal(const std::string& logicalName) const;
-    // Every refusal of the names asked for since the fonts were initialised, in the order of the names.
+    // Every refusal since the fonts were initialised, in the order of the names: of the names asked for, and of each
+    // font file of the folder FreeType cannot read (by its name without ".ttf").
     std::vector<std::string> Refusals() const;
     // A face that has the character, found through fontconfig; null when none has it.
     CFace* Fallback(char32_t codePoint);
@@ -57,6 +58,7 @@ private:
     ~CFontFaces();
 
     bool EnsureLibrary();
+    void RefuseUnreadableFiles();
     CFace* Open(const std::string& file, int index);
     // The file and index fontconfig matches for a pattern text ("DejaVu Sans:style=Bold").
     std::pair<std::string, int> Match(const char* pattern) const;
