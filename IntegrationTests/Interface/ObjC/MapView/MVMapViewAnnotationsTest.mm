@@ -319,6 +319,9 @@ TEST_F(MVMapViewAnnotationsTest, LeavesNoViewOfAnAnnotationThatIsGone)
     EXPECT_EQ("NSInvalidArgumentException", MorvaTest::CatchRaised([&] { [m_view addAnnotation:nil]; }).name);
     EXPECT_EQ("NSInvalidArgumentException",
               MorvaTest::CatchRaised([&] { [m_view addAnnotations:[NSArray arrayWithObject:@"pin"]]; }).name);
+    // Without a coordinate it has no place (not latitude and longitude 0), found before any of the list is added.
+    NSArray* const withNowhere = [NSArray arrayWithObjects:a, [[MVAnnotation new] autorelease], nil];
+    EXPECT_EQ("NSInvalidArgumentException", MorvaTest::CatchRaised([&] { [m_view addAnnotations:withNowhere]; }).name);
     EXPECT_EQ(0U, [[m_view annotations] count]);
     // The annotations are not held by what was refused.
     [m_view addAnnotation:a];

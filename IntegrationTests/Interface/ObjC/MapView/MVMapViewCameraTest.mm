@@ -65,6 +65,31 @@ protected:
     std::map<std::uint64_t, std::vector<bool>> m_completed;
 };
 
+// Made with a nil centre, a view starts where the engine keeps the camera, as a view made without one does, not at
+// latitude and longitude 0.
+TEST_F(MVMapViewCameraTest, ANilCentreLeavesTheCameraWhereTheEngineKeepsIt)
+{
+    MVMapView* const plain = MakeView([[MVMapView alloc] initWithFrame:kFrame]);
+    MVMapView* const nowhere = MakeView([[MVMapView alloc] initWithFrame:kFrame
+                                                               geoCenter:nil
+                                                                rotation:0
+                                                                    zoom:15
+                                                                    tilt:0]);
+    Advance(kFrameStep);
+    const auto centreOf = [](MVMapView* view)
+    {
+        const CGPoint centre = [view transformCenter];
+        NSArray* const points = [NSArray arrayWithObject:Point(centre.x * 320, centre.y * 240)];
+        return [[[view geoCoordinatesFromScreenPoints:points] objectAtIndex:0] sdkCoordinate];
+    };
+    const GeoCoordinates kept = centreOf(plain);
+    ASSERT_TRUE(kept.IsValidGeo());
+    const GeoCoordinates started = centreOf(nowhere);
+    EXPECT_NEAR(kept.latitude, started.latitude, 1e-6);
+    EXPECT_NEAR(kept.longitude, started.longitude, 1e-6);
+    EXPECT_GT(std::abs(started.latitude) + std::abs(started.longitude), 1.0) << "not latitude and longitude 0";
+}
+
 // The camera's centre lies at its transform centre; points go to coordinates and back within a pixel.
 TEST_F(MVMapViewCameraTest, ConvertsPointsAndCoordinatesBothWays)
 {

@@ -309,6 +309,15 @@ TEST_F(MVMapViewObjectsTest, ObjectsOfAnotherViewOrRefusedChangeNothingHere)
     EXPECT_EQ(2U, [[m_view allMapObjects] count]);
     EXPECT_EQ(0U, Count([m_view allMapObjects], noRoute));
     EXPECT_EQ(0, [after sdkMapObject]->identifier);
+    // Without a coordinate a marker or a circle has no place on the map, not latitude and longitude 0.
+    for (MVMapObject* const nowhere :
+         {static_cast<MVMapObject*>([[[MVMapMarker alloc] initWithCoordinate:nil image:nil] autorelease]),
+          static_cast<MVMapObject*>([[[MVMapCircle alloc] initWithGeoCenter:nil radius:50] autorelease])})
+    {
+        EXPECT_EQ(MVMapObjectResultRefused, [m_view addMapObject:nowhere]) << [[nowhere description] UTF8String];
+        EXPECT_EQ(0U, Count([m_view allMapObjects], nowhere));
+    }
+    EXPECT_EQ(2U, [[m_view allMapObjects] count]);
     MVMapObject* const bare = [[[MVMapObject alloc] initWithCoordinate:nil type:MVMapObjectTypeMarker] autorelease];
     EXPECT_EQ(MVMapObjectResultNoMapView, [m_view addMapObject:bare]);
 

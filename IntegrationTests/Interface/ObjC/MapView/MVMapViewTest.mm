@@ -254,6 +254,7 @@ TEST(MVMapViewWithoutEngineTest, HasNoMapViewAndDrawsNothing)
     [[view positionIndicator] setVisible:YES];
     EXPECT_FALSE([[view positionIndicator] visible]);
     MVAnnotation* const annotation = [[MVAnnotation new] autorelease];
+    [annotation setCoordinate:[[[MVGeoCoordinate alloc] initWithLatitude:43.7384 longitude:7.4246] autorelease]];
     [view addAnnotation:annotation];
     EXPECT_EQ(1U, [[view annotations] count]);
     [view release];

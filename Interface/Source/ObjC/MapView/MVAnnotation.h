@@ -33,7 +33,7 @@
     std::mutex _placementLock;  // the coordinate and the screen point
 }
 
-// Retained; nil stands at latitude and longitude 0.
+// Retained; nil is none, which a map view refuses to add.
 - (MVGeoCoordinate*)coordinate;
 - (void)setCoordinate:(MVGeoCoordinate*)coordinate;
 - (std::int64_t)tag;

@@ -30,12 +30,12 @@
 @interface MVMapView (Annotations)
 // The annotations added and not removed, in the order they were added.
 - (NSArray*)annotations;
-// Retained until removed; adding one that is added already does nothing. A nil annotation, or an object that is no
-// MVAnnotation, raises NSInvalidArgumentException; a coordinate off the world raises
+// Retained until removed; adding one that is added already does nothing. A nil annotation, an object that is no
+// MVAnnotation, or one without a coordinate, raises NSInvalidArgumentException; a coordinate off the world raises
 // NSInternalInconsistencyException, and the annotation is not added.
 - (void)addAnnotation:(MVAnnotation*)annotation;
-// Each in order, as addAnnotation: does: the objects' classes are checked before any is added, and one off the world
-// raises there, those before it added.
+// Each in order, as addAnnotation: does: the objects' classes and coordinates are checked before any is added, and
+// one off the world raises there, those before it added.
 - (void)addAnnotations:(NSArray*)annotations;
 // The annotation's container and view go with it (the view is not pooled), and it gets no view afterwards.
 - (void)removeAnnotation:(MVAnnotation*)annotation;

@@ -41,13 +41,6 @@ private:
     NSLock* m_lock;
 };
 
-// A message to nil returns no zeroed struct here: a nil coordinate is latitude and longitude 0, as in the tree.
-GeoCoordinates SdkCoordinateOf(MVAnnotation* annotation)
-{
-    MVGeoCoordinate* const coordinate = [annotation coordinate];
-    return coordinate != nil ? [coordinate sdkCoordinate] : GeoCoordinates(0.0, 0.0, 0.0);
-}
-
 // The annotation's view in its container, without the exception of -[MVAnnotation annotationView] for a container
 // whose first subview is another view, which neither thread may raise while it holds the lock.
 MVAnnotationView* ShownView(MVAnnotation* annotation)
@@ -75,6 +68,15 @@ void RaiseUnlessAnnotations(NSArray* annotations)
     for (NSUInteger i = 0; i < [annotations count]; ++i)
         if (![[annotations objectAtIndex:i] isKindOfClass:[MVAnnotation class]])
             [NSException raise:NSInvalidArgumentException format:@"%@ is no MVAnnotation", [annotations objectAtIndex:i]];
+}
+
+// Without a coordinate an annotation has no place on the map.
+void RaiseUnlessPlaced(NSArray* annotations)
+{
+    for (NSUInteger i = 0; i < [annotations count]; ++i)
+        if ([[annotations objectAtIndex:i] coordinate] == nil)
+            [NSException raise:NSInvalidArgumentException
+                        format:@"%@ has no coordinate", [annotations objectAtIndex:i]];
 }
 }  // namespace
 
@@ -132,6 +134,7 @@ void RaiseUnlessAnnotations(NSArray* annotations)
 - (void)addAnnotations:(NSArray*)annotations
 {
     RaiseUnlessAnnotations(annotations);
+    RaiseUnlessPlaced(annotations);
     const HeldLock held(_annotationsLock);
     _oldVisibleRect = GeoBoundingBox();
     for (NSUInteger i = 0; i < [annotations count]; ++i)
@@ -164,7 +167,7 @@ void RaiseUnlessAnnotations(NSArray* annotations)
     {
         MVAnnotation* const annotation = [annotations objectAtIndex:i];
         // One moved without being removed first is not where it was added.
-        if (![_annotations removeData:annotation atSdkCoordinate:SdkCoordinateOf(annotation)])
+        if (![_annotations removeData:annotation atSdkCoordinate:MorvaObjC::SdkCoordinateOf([annotation coordinate])])
             [_annotations removeDataAnywhere:annotation];
         [[annotation containerView] removeFromSuperview];
         [annotation setContainerView:nil];
@@ -223,7 +226,7 @@ void RaiseUnlessAnnotations(NSArray* annotations)
     std::vector<GeoCoordinates> coordinates;
     coordinates.reserve([_annotationsVisible count]);
     for (NSUInteger i = 0; i < [_annotationsVisible count]; ++i)
-        coordinates.push_back(SdkCoordinateOf([_annotationsVisible objectAtIndex:i]));
+        coordinates.push_back(MorvaObjC::SdkCoordinateOf([[_annotationsVisible objectAtIndex:i] coordinate]));
     const std::vector<Morva::Point2<int>> pixels = _placedMapView->ScreenPointsFromGeoCoordinates(coordinates);
     const CGFloat scale = [[UIScreen mainScreen] scale];
 

@@ -122,7 +122,7 @@ struct MVMapViewLookups;
 
 // The camera starts where the engine keeps it, at zoom level 15, north up.
 - (id)initWithFrame:(CGRect)frame;
-// The camera starts at the centre (latitude 0, longitude 0 for nil), rotation and tilt in degrees and zoom level; a
+// The camera starts at the centre (where the engine keeps it for nil), rotation and tilt in degrees and zoom level; a
 // negative tilt keeps the engine's.
 - (id)initWithFrame:(CGRect)frame
           geoCenter:(MVGeoCoordinate*)geoCenter

@@ -101,8 +101,7 @@ int Pixels(CGFloat pixels)
     _zoom = _cameraInitValues.zoomLevel;
     _tilt = _cameraInitValues.tilt;
     _rotation = _cameraInitValues.rotation;
-    _cameraInitValues.center =
-        geoCenter != nil ? [geoCenter sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
+    _cameraInitValues.center = MorvaObjC::SdkCoordinateOf(geoCenter);
     _cameraInitValues.movementMode = Camera::MovementMode::Free;
     _cameraInitValues.rotationMode = Camera::RotationMode::Free;
     _geoCenter = [geoCenter retain];

@@ -83,9 +83,9 @@ TEST_F(MVMapObjectsTest, NewObjectsHoldTheirDefaultsInTheirWrappedObjects)
     EXPECT_NEAR(43.7384, wrapped.coordinates.latitude, 1e-9);
     EXPECT_EQ(nullptr, wrapped.image);
 
-    // Nil places a circle at latitude and longitude 0; no ring colour, the default fill.
-    MVMapCircle* const circle = [[[MVMapCircle alloc] initWithGeoCenter:nil radius:250] autorelease];
-    EXPECT_EQ(0.0, [circle ptrMapCircle]->coordinates.latitude);
+    // A circle with no ring colour, the default fill.
+    MVMapCircle* const circle = [[[MVMapCircle alloc] initWithGeoCenter:Coordinate(43.73, 7.42)
+                                                                 radius:250] autorelease];
     EXPECT_EQ(1U, [circle lineWidth]);
     EXPECT_EQ(nil, [circle lineColor]);
     EXPECT_EQ((Morva::Color{200, 10, 21, 255}), [[circle fillColor] sdkColor]);
@@ -115,6 +115,16 @@ TEST_F(MVMapObjectsTest, NewObjectsHoldTheirDefaultsInTheirWrappedObjects)
     EXPECT_EQ("", [label ptrMapRouteLabel]->text.text);
     EXPECT_EQ(12.0, [[label textStyle] fontSize]);
     EXPECT_EQ((Morva::Color{255, 255, 255, 255}), [label ptrMapRouteLabel]->text.style.borderColor);
+}
+
+// Made with a nil coordinate, a marker or a circle stands nowhere (a view refuses it), not at latitude and longitude 0.
+TEST_F(MVMapObjectsTest, ANilCoordinateIsNone)
+{
+    for (MVMapObject* const none :
+         {static_cast<MVMapObject*>([[[MVMapMarker alloc] initWithCoordinate:nil image:nil] autorelease]),
+          static_cast<MVMapObject*>([[[MVMapCircle alloc] initWithGeoCenter:nil radius:250] autorelease])})
+        EXPECT_EQ(Morva::Position::GeoCoordinates(), [none sdkMapObject]->coordinates)
+            << [[none description] UTF8String];
 }
 
 TEST_F(MVMapObjectsTest, SettersConvertIntoTheWrappedObject)

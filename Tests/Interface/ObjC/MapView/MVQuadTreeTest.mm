@@ -154,12 +154,24 @@ TEST_F(MVQuadTreeTest, RemovesTheGivenObjectAndCutsEmptyChildren)
     EXPECT_FALSE([tree isEmpty]);
     EXPECT_TRUE([tree removeData:root atSdkCoordinate:GeoCoordinates(10.0, 10.0)]);
     EXPECT_TRUE([tree isEmpty]);
+}
 
-    // A nil coordinate is latitude and longitude 0, where the point made with nil stands.
+// A point without a coordinate (made with nil, or plainly) has no place, not latitude and longitude 0: refused like
+// no point, and a nil coordinate finds nothing, not the point at 0, 0.
+TEST_F(MVQuadTreeTest, RefusesPointsWithoutACoordinate)
+{
+    MVQuadTree* const tree = WorldTree(1);
     id const atZero = Payload();
-    ASSERT_TRUE([tree insertPoint:[[[MVQuadTreePoint alloc] initAtCoordinate:nil withData:atZero] autorelease]]);
-    EXPECT_EQ(GeoCoordinates(0.0, 0.0, 0.0), [[[tree points] objectAtIndex:0] sdkPosition]);
-    EXPECT_TRUE([tree removeData:atZero atCoordinate:nil]);
+    ASSERT_TRUE([tree insertPoint:Point({0.0, 0.0}, atZero)]);
+    for (MVQuadTreePoint* const none : {[[[MVQuadTreePoint alloc] initAtCoordinate:nil withData:Payload()] autorelease],
+                                        [[MVQuadTreePoint new] autorelease]})
+    {
+        EXPECT_EQ(GeoCoordinates(), [none sdkPosition]);
+        EXPECT_FALSE([tree insertPoint:none]);
+    }
+    EXPECT_EQ(1U, [[tree pointsInSdkRegion:kWorld] count]);
+    EXPECT_FALSE([tree removeData:atZero atCoordinate:nil]);
+    EXPECT_TRUE([tree removeData:atZero atSdkCoordinate:GeoCoordinates(0.0, 0.0)]);
 }
 
 TEST_F(MVQuadTreeTest, AnswersNilForRegionsItDoesNotMeet)

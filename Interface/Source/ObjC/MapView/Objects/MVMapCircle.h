@@ -22,7 +22,7 @@
     UIColor* _fillColor;
 }
 
-// Around the centre (latitude 0, longitude 0 for nil): line width 1, no ring colour, the default map object colour
+// Around the centre (none for nil, which a view refuses): line width 1, no ring colour, the default map object colour
 // as the fill.
 - (instancetype)initWithGeoCenter:(MVGeoCoordinate*)center radius:(double)radius;
 

@@ -1,6 +1,7 @@
 #import "ObjC/MapView/Objects/MVMapCircle.h"
 
 #import "ObjC/MapView/Objects/Internal/MapObjectValues.h"
+#import "ObjC/Position/MVGeoCoordinate.h"
 #import "ObjC/Private/ValueClasses.h"
 
 #import <Foundation/NSString.h>
@@ -14,8 +15,8 @@
     if (!(self = [super initWithCoordinate:center type:MVMapObjectTypeCircle]))
         return nil;
     _radius = radius;
-    _ptrMapCircle = std::make_shared<Morva::Map::MapCircle>(Morva::Map::EMapObjectType::Circle,
-                                                            MapObjectValues::SdkCoordinate(center));
+    _ptrMapCircle =
+        std::make_shared<Morva::Map::MapCircle>(Morva::Map::EMapObjectType::Circle, MorvaObjC::SdkCoordinateOf(center));
     _ptrMapCircle->radius = radius;
     _ptrMapCircle->lineWidth = 1;
     _ptrMapCircle->lineColor = Morva::Color{};

@@ -22,7 +22,7 @@
     UIEdgeInsets _clickableAreaInsets;
 }
 
-// At the coordinate (latitude 0, longitude 0 for nil) with the image (none for nil), anchored at its centre.
+// At the coordinate (none for nil, which a view refuses) with the image (none for nil), anchored at its centre.
 - (instancetype)initWithCoordinate:(MVGeoCoordinate*)coordinate image:(UIImage*)image;
 
 - (UIImage*)image;

@@ -1,6 +1,7 @@
 #import "ObjC/MapView/Objects/MVMapMarker.h"
 
 #import "ObjC/MapView/Objects/Internal/MapObjectValues.h"
+#import "ObjC/Position/MVGeoCoordinate.h"
 #import "ObjC/Private/NSObject+SDK.h"
 
 #import <Foundation/NSString.h>
@@ -16,7 +17,7 @@
 {
     if (!(self = [super initWithCoordinate:coordinate type:MVMapObjectTypeMarker]))
         return nil;
-    _ptrMapMarker = std::make_shared<Morva::Map::MapMarker>(MapObjectValues::SdkCoordinate(coordinate));
+    _ptrMapMarker = std::make_shared<Morva::Map::MapMarker>(MorvaObjC::SdkCoordinateOf(coordinate));
     [self setImage:image];
     [self setAnchorPosition:CGPointMake(0.5, 0.5)];
     return self;

@@ -1,6 +1,7 @@
 #import "ObjC/MapView/Objects/MVMapPolyline.h"
 
 #import "ObjC/MapView/Objects/Internal/MapObjectValues.h"
+#import "ObjC/Position/MVGeoCoordinate.h"
 
 #import <Foundation/NSArray.h>
 #import <Foundation/NSString.h>
@@ -31,7 +32,7 @@ float Length(NSUInteger value)
     std::vector<Morva::Position::GeoCoordinates> points;
     points.reserve([_vertices count]);
     for (NSUInteger i = 0; i < [_vertices count]; ++i)
-        points.push_back(MapObjectValues::SdkCoordinate([_vertices objectAtIndex:i]));
+        points.push_back(MorvaObjC::SdkCoordinateOf([_vertices objectAtIndex:i]));
     _ptrMapPolyline = std::make_shared<Morva::Map::MapPolyline>(std::move(points));
     const Morva::Map::MapPolyline& line = *_ptrMapPolyline;
     _lineWidth = Whole(line.lineWidth);

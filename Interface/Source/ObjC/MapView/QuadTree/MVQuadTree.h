@@ -41,12 +41,12 @@
 - (instancetype)initWithSdkRegion:(const Morva::Position::GeoBoundingBox&)region
                     maxNodePoints:(NSUInteger)maxNodePoints;
 
-// YES when stored; NO for nil, and for a point outside the region of a node below the root. A point outside the
-// root's region raises NSInternalInconsistencyException there.
+// YES when stored; NO for nil or a point without a coordinate, and for a point outside the region of a node below the
+// root. A point outside the root's region raises NSInternalInconsistencyException there.
 - (BOOL)insertPoint:(MVQuadTreePoint*)point;
 // Removes the first point that holds this very object (not an equal one), searching only the nodes whose region
-// contains the coordinate, which must be the one the point was made with; a nil coordinate is latitude and longitude
-// 0. Children left all empty are dropped. YES when a point was removed.
+// contains the coordinate, which must be the one the point was made with; a nil coordinate is in none. Children left
+// all empty are dropped. YES when a point was removed.
 - (BOOL)removeData:(id)data atCoordinate:(MVGeoCoordinate*)coordinate;
 - (BOOL)removeData:(id)data atSdkCoordinate:(const Morva::Position::GeoCoordinates&)coordinate;
 // The same searching every node: for a point whose object's place changed since.

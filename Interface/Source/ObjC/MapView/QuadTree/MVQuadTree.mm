@@ -107,7 +107,7 @@ std::vector<MVQuadTree*> Children(MVQuadTree* node)
 
 - (BOOL)insertPoint:(MVQuadTreePoint*)point
 {
-    if (point == nil)
+    if (point == nil || [point sdkPosition] == GeoCoordinates())
         return NO;
     if (!_sdkRegion.ContainsCoordinate([point sdkPosition]))
     {
@@ -134,7 +134,7 @@ std::vector<MVQuadTree*> Children(MVQuadTree* node)
 
 - (BOOL)removeData:(id)data atCoordinate:(MVGeoCoordinate*)coordinate
 {
-    return [self removeData:data atSdkCoordinate:coordinate != nil ? [coordinate sdkCoordinate] : kZero];
+    return [self removeData:data atSdkCoordinate:MorvaObjC::SdkCoordinateOf(coordinate)];
 }
 
 - (BOOL)removeData:(id)data atSdkCoordinate:(const GeoCoordinates&)coordinate

@@ -19,7 +19,7 @@
     Morva::Position::GeoCoordinates _sdkPosition;
 }
 
-// Both retained; a nil coordinate stands at latitude, longitude and altitude 0.
+// Both retained; a nil coordinate is none, which a tree refuses.
 - (instancetype)initAtCoordinate:(MVGeoCoordinate*)coordinate withData:(id)data;
 
 - (MVGeoCoordinate*)coordinate;

@@ -10,8 +10,7 @@
         return nil;
     _coordinate = [coordinate retain];
     _data = [data retain];
-    // A message to nil returns no zeroed struct here.
-    _sdkPosition = coordinate != nil ? [coordinate sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
+    _sdkPosition = MorvaObjC::SdkCoordinateOf(coordinate);
     return self;
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
-// What the map object classes share in converting their values: colours, images and coordinates that may be nil
-// (a struct or an object from a message to nil is garbage on this runtime, so nil is converted explicitly), the
-// equality rules of colours and images, and points to pixels. Main thread.
+// What the map object classes share in converting their values: colours and images that may be nil (a struct or an
+// object from a message to nil is garbage on this runtime, so nil is converted explicitly), the equality rules of
+// colours and images, and points to pixels. Main thread.
 
-#import "ObjC/Position/MVGeoCoordinate.h"
 #import "ObjC/Private/UIColor+SDK.h"
 #import "ObjC/Private/UIImage+SDK.h"
 #import "UIKit/UIScreen.h"
 
 #import <Foundation/NSData.h>
 
-#include "Core/Position/GeoCoordinates.h"
 #include "Core/Values/Color.h"
 #include "Core/Values/Image.h"
 
@@ -32,12 +30,6 @@ inline Morva::Color SdkColor(UIColor* color)
 inline std::shared_ptr<const Morva::Map::Image> SdkImage(UIImage* image)
 {
     return image != nil ? std::shared_ptr<const Morva::Map::Image>([image sdkImage]) : nullptr;
-}
-
-// Latitude 0, longitude 0, altitude 0 for nil.
-inline Morva::Position::GeoCoordinates SdkCoordinate(MVGeoCoordinate* coordinate)
-{
-    return coordinate != nil ? [coordinate sdkCoordinate] : Morva::Position::GeoCoordinates(0.0, 0.0, 0.0);
 }
 
 // Equal, or both nil.
