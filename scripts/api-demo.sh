@@ -40,6 +40,8 @@ for program in "$programs/MorvaApiDemo" "$programs/MorvaApiDemoObjC" "$services"
   [ -x "$program" ] || { echo "error: $program not found: build it first" >&2; exit 2; }
 done
 command -v strace >/dev/null || { echo "error: strace not found: scripts/install-deps.sh installs it" >&2; exit 2; }
+sanitized=no
+grep -q '^MORVA_SANITIZE:BOOL=ON$' "$build/CMakeCache.txt" && sanitized=yes
 [ -f "$maps/catalogue.json" ] || { echo "error: $maps not found: build MorvaContent first" >&2; exit 2; }
 [ -f "$voices/catalogue.json" ] || { echo "error: $voices not found: build MorvaVoiceContent first" >&2; exit 2; }
 # The application in a folder of the run's own, so that another run of the same build does not meet this one.
@@ -121,7 +123,8 @@ MEASURE
 # Runs a flavour with its words, its output into OUT and its log into LOG, its connections traced: a whole run, its
 # offline steps too, talks to the loopback services alone, so a connection to another address (a name server's, say)
 # fails it, with the address. Tracing costs seconds of CPU a run: only the C++ flavour's whole runs are traced, since
-# both flavours point the session through the same code (Common/StartCases); the other runs are untraced.
+# both flavours point the session through the same code (Common/StartCases); the other runs are untraced. A build
+# with sanitizers is never traced: LeakSanitizer does not run under ptrace, and its leak check is worth more there.
 #   traced OUT LOG PROGRAM WORDS...
 traced() {
   local out="$1" log="$2" status=0
@@ -157,7 +160,7 @@ scenario() {
   # The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
     run=untraced
-    [ "$flavour" != MorvaApiDemo ] || run=traced
+    [ "$flavour" != MorvaApiDemo ] || [ "$sanitized" = yes ] || run=traced
     "$run" "$at/$flavour.txt" "$at/$flavour.log" "$application/$flavour" --virtual --map "$map" "$answering" \
       "$failing" "$absent" ||
       { cat "$at/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
