@@ -122,9 +122,10 @@ MEASURE
 
 # Runs a flavour with its words, its output into OUT and its log into LOG, its connections traced: a whole run, its
 # offline steps too, talks to the loopback services alone, so a connection to another address (a name server's, say)
-# fails it, with the address. Tracing costs seconds of CPU a run: only the C++ flavour's whole runs are traced, since
-# both flavours point the session through the same code (Common/StartCases); the other runs are untraced. A build
-# with sanitizers is never traced: LeakSanitizer does not run under ptrace, and its leak check is worth more there.
+# fails it, with the address. Tracing costs most of a minute a run: only the C++ flavour's whole run on the first map
+# is traced, since both flavours and every map point the session through the same code (Common/StartCases); the
+# other runs are untraced. A build with sanitizers is never traced: LeakSanitizer does not run under ptrace, and its
+# leak check is worth more there.
 #   traced OUT LOG PROGRAM WORDS...
 traced() {
   local out="$1" log="$2" status=0
@@ -160,7 +161,7 @@ scenario() {
   # The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
     run=untraced
-    [ "$flavour" != MorvaApiDemo ] || [ "$sanitized" = yes ] || run=traced
+    [ "$flavour" != MorvaApiDemo ] || [ "$map" != "${demo_maps[0]}" ] || [ "$sanitized" = yes ] || run=traced
     "$run" "$at/$flavour.txt" "$at/$flavour.log" "$application/$flavour" --virtual --map "$map" "$answering" \
       "$failing" "$absent" ||
       { cat "$at/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
