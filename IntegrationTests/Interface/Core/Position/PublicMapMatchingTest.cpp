@@ -6,6 +6,7 @@
 
 #include "Apps/MorvaHost/HostRun.h"
 #include "Library/Source/Geo/Geometry.h"
+#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "PAL/System/CLowThread.h"
 #include "Position/Source/Logger/NmeaSentences.h"
 #include "Support/Engine/MonacoEngineFixture.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <memory>
@@ -335,6 +337,42 @@ TEST_F(PublicMapMatchingTest, RoadsThatCannotBeFoundAreLeftOutOfTheChains)
     EXPECT_EQ(MissingRoads({roads.front()}), Chains{{roads.front().roadId}});
     EXPECT_EQ(MissingRoads({noId, noPlace}), Chains{});
     EXPECT_EQ(MissingRoads({}), Chains{});
+}
+
+// Monaco without its level-0 road graph: roads are found at the fixes, but no drive between them can be read.
+class PublicMapMatchingWithoutTheGraphTest : public PublicMapMatchingTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        const std::filesystem::path maps = m_roots.Writable("maps");
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), maps, std::filesystem::copy_options::recursive);
+        for (const auto& file : std::filesystem::recursive_directory_iterator(maps))
+            if (file.path().extension() == ".g0")
+                std::filesystem::remove(file.path());
+        ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
+    }
+
+    // A road of the map's, named as a matching names it, at the fix.
+    static MatchedRoad RoadAt(const Position::CLocation& fix, uint32_t offset)
+    {
+        MatchedRoad road;
+        road.roadId = ObjectId(
+            MapReader::CRoadIdImpl::Create(Library::CIso("mco"), offset, MapReader::Lod(0)).Serialize().GetBytes());
+        Morva::Position::GeoCoordinatesFactory::GetFromDOUBLEPOSITION(road.position, fix.m_position);
+        return road;
+    }
+};
+
+// Neither completion has an error: a failed request is answered with none instead of never.
+TEST_F(PublicMapMatchingWithoutTheGraphTest, AFailedRequestIsAnsweredWithNone)
+{
+    CLogCapture logged;
+    EXPECT_EQ(Match(Drive(ms_drive)).size(), 0u);
+    EXPECT_EQ(MissingRoads({RoadAt(ms_drive.front(), 1), RoadAt(ms_drive.back(), 2)}), Chains{});
+    EXPECT_EQ(logged.CountContaining("Trace matching failed"), 1u);
+    EXPECT_EQ(logged.CountContaining("Missing roads failed"), 1u);
 }
 
 class PublicMapMatchingWithoutMapsTest : public MorvaTest::EngineFixture

@@ -10,9 +10,9 @@
 //   matching->FindMissingRoads(stretch.roads, [](const std::vector<std::vector<Morva::ObjectId>>& chains) { ... });
 //
 // Both return at once and never pass through the engine's dispatcher. A completion runs once, on a worker of the
-// engine's common pool, when the request succeeds, and never when it fails (a failed map read, the engine stopped).
-// Requests are independent and may overlap; they share the candidates and network distances found so far. Each
-// request must end before the engine stops.
+// engine's common pool; a request that fails (a failed map read) is answered with none, the failure logged. Requests
+// are independent and may overlap; they share the candidates and network distances found so far. Each request must
+// end before the engine stops.
 
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Position/MapMatching/MatchedRoad.h"

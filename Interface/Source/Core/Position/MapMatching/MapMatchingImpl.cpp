@@ -1,6 +1,7 @@
 #include "Core/Position/MapMatching/MapMatchingImpl.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Position/MapMatching/NoneOnFailure.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
@@ -95,7 +96,8 @@ void MapMatchingImpl::Match(const std::vector<GeoCoordinates>& coordinates, cons
 {
     std::shared_ptr<FacadeImpl> facade = RunningFacade();
     Library::IExecutor& pool = facade->Pool();
-    ::Position::MapMatching::MatchTrace(std::move(facade), TrackOf(coordinates, timestamps, accuracies))
+    NoneOnFailure(::Position::MapMatching::MatchTrace(std::move(facade), TrackOf(coordinates, timestamps, accuracies)),
+                  "Trace matching", pool)
         .Then(
             "Trace matching result",
             [completion = std::move(completion)](Library::CFuture<::Position::MapMatching::TraceMatchings> matched)

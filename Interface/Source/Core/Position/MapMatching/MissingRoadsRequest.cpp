@@ -1,6 +1,7 @@
 #include "Core/Position/MapMatching/MapMatchingImpl.h"
 
 #include "Core/Position/GeoCoordinatesFactory.h"
+#include "Core/Position/MapMatching/NoneOnFailure.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
@@ -51,22 +52,24 @@ void MapMatchingImpl::FindMissingRoads(const std::vector<MatchedRoad>& roads, Mi
     for (const MatchedRoad& road : roads)
         selections.push_back(SelectionOf(reverse, road));
     Library::IExecutor& pool = facade->Pool();
-    Library::WhenAll(selections.begin(), selections.end())
-        .Then(
-            "Missing roads selections",
-            [facade](Library::CFuture<std::vector<Selection>> all)
-            {
-                std::vector<::Position::MapMatching::RoadCandidate> nodes;
-                for (Selection& selection : all.GetValue())
+    const Library::CFuture<::Position::MapMatching::RoadGroups> found =
+        Library::WhenAll(selections.begin(), selections.end())
+            .Then(
+                "Missing roads selections",
+                [facade](Library::CFuture<std::vector<Selection>> all)
                 {
-                    if (Search::IReverseSearchResult::Handle road = selection.GetValue())
-                        nodes.push_back(std::move(road));
-                    else
-                        MORVA_LOG(Error) << "Can not make selection in Find Missing Roads fnc";
-                }
-                return ::Position::MapMatching::CompleteRoads(facade, std::move(nodes));
-            },
-            pool)
+                    std::vector<::Position::MapMatching::RoadCandidate> nodes;
+                    for (Selection& selection : all.GetValue())
+                    {
+                        if (Search::IReverseSearchResult::Handle road = selection.GetValue())
+                            nodes.push_back(std::move(road));
+                        else
+                            MORVA_LOG(Error) << "Can not make selection in Find Missing Roads fnc";
+                    }
+                    return ::Position::MapMatching::CompleteRoads(facade, std::move(nodes));
+                },
+                pool);
+    NoneOnFailure(found, "Missing roads", pool)
         .Then(
             "Missing roads result",
             [completion = std::move(completion)](Library::CFuture<::Position::MapMatching::RoadGroups> groups)
