@@ -69,8 +69,9 @@ public:
     virtual EAudioRoute GetAudioRoute() const = 0;
     // Each spoken text goes to the callback, on the main thread, instead of the speech engine; empty speaks again.
     virtual void RedirectTextOutput(TextRedirect&& callback) = 0;
-    // Each played sound's buffers go to the callback, on the main thread, instead of the sound device; empty plays
-    // again.
+    // Each played sound's buffers go to the callback, on the main thread, instead of the sound device: the
+    // application plays them, and the queue counts the sound as heard for its length, so that what waits behind it
+    // waits as long. Empty plays again.
     virtual void RedirectPCMOutput(PCMRedirect&& callback) = 0;
 
     // On the main thread.

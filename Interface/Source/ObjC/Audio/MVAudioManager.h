@@ -44,7 +44,8 @@ typedef NS_ENUM(NSInteger, MVAudioPlayStatus) {
 
 // Each text that would have been spoken; nil for one that is not UTF-8.
 using MVAudioTTSRedirect = std::function<void(NSString* text)>;
-// The buffers (MVAudioPCMData) of each sound that would have been played, in order.
+// The buffers (MVAudioPCMData) of each sound that would have been played, in order: the application plays them, and
+// the queue counts the sound as heard for its length, so that what waits behind it waits as long.
 using MVAudioPCMRedirect = std::function<void(NSArray* buffers)>;
 
 @class MVAudioManager;

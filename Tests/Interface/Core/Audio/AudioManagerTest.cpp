@@ -6,6 +6,7 @@
 #include "Library/Source/Threading/LFThreadPool.h"
 #include "PAL/Sound/CLowSound.h"
 #include "PAL/Sound/SoundSink.h"
+#include "PAL/System/CLowTime.h"
 #include "Support/Audio/SoundTools.h"
 #include "Support/Audio/TestVoices.h"
 #include "Support/Audio/WavBuilder.h"
@@ -229,6 +230,27 @@ TEST_F(AudioManagerTest, RedirectsTakeTheOutputs)
     m_manager->RedirectPCMOutput({});
     m_manager->PlayOutput(&tone);
     EXPECT_TRUE(RunUntil([&] { return !m_sink->Played().empty(); }));
+}
+
+// A redirected sound is the application's to play: it is heard for its length, so that what waits behind it follows
+// then, and its run starts and ends as a played one's.
+TEST_F(AudioManagerTest, ARedirectedSoundIsHeardForItsLength)
+{
+    MorvaTest::Audio::WavBuilder wav;
+    wav.rate = 8000;
+    wav.samples = MorvaTest::Audio::CountingSamples(8000);
+    WriteFile("second.wav", wav.Build());
+    std::vector<uint32_t> handedAt;
+    m_manager->RedirectPCMOutput([&](const std::vector<std::shared_ptr<Morva::Audio::PCMData>>&)
+                                 { handedAt.push_back(CLowTime::TimeGetTickApp()); });
+    Morva::Audio::AudioFileOutput sound({"second.wav"});
+    m_manager->PlayOutput(&sound);
+    m_manager->PlayOutput(&sound);
+    ASSERT_TRUE(RunUntil([&] { return Heard(EPlayStatus::Finished); }));
+    ASSERT_EQ(handedAt.size(), 2u);
+    EXPECT_EQ(handedAt[1] - handedAt[0], 1000u);
+    EXPECT_EQ(m_heard.statuses, (std::vector<EPlayStatus>{EPlayStatus::Started, EPlayStatus::Finished}));
+    EXPECT_TRUE(m_sink->Played().empty());
 }
 
 // A buffer's chunks become one block, in their order.

@@ -122,12 +122,15 @@ void CSoundManager::StopSoundThread()
 
 void CSoundManager::CutCurrentOutput(ESoundCause cause)
 {
-    std::lock_guard lock(m_queueMutex);
-    if (!m_currentOutput)
-        return;
-    if (!m_cut)
-        m_cut = cause;
-    m_currentOutput->Stop();
+    {
+        std::lock_guard lock(m_queueMutex);
+        if (!m_currentOutput)
+            return;
+        if (!m_cut)
+            m_cut = cause;
+        m_currentOutput->Stop();
+    }
+    m_queueChanged.NotifyAll();
 }
 
 // One step per Play, in posting order. The input is whichever is at the front; a step whose own input a clear
@@ -203,6 +206,15 @@ std::shared_ptr<AudioOutput> CSoundManager::NextToHear()
     }
 }
 
+// The application plays the sound it was handed: it is heard for its length, as on the device, unless it is cut.
+void CSoundManager::HearRedirected(uint32_t lengthMs)
+{
+    const uint64_t now = CLowTime::TimeGetTickAppPrecise() / 1000000;
+    const PAL::EngineClock::time_point end{std::chrono::milliseconds(now + lengthMs)};
+    std::unique_lock lock(m_queueMutex);
+    m_queueChanged.WaitUntil(lock, end, [this] { return m_bStopping || m_cut.has_value(); });
+}
+
 void CSoundManager::SoundLoop()
 {
     bool runStarted = false;
@@ -215,19 +227,21 @@ void CSoundManager::SoundLoop()
         // A speech engine that renders its sound makes a text's output PCM: redirected, it is still the text.
         auto* spoken = dynamic_cast<AudioInputText*>(output->m_pInput.get());
         bool played = true;
-        if (m_redirectText && (text || spoken))
+        const bool toText = m_redirectText && (text || spoken);
+        if (!toText && !runStarted && m_statusCallback)
+        {
+            m_statusCallback(RunStarted);
+            runStarted = true;
+        }
+        if (toText)
             m_redirectText(text ? text->Text() : spoken->Serialize(/*namesOnly=*/false));
         else if (m_redirectPCM && pcm)
-            m_redirectPCM(pcm->PCMData());
-        else
         {
-            if (!runStarted && m_statusCallback)
-            {
-                m_statusCallback(RunStarted);
-                runStarted = true;
-            }
-            played = output->Play();
+            m_redirectPCM(pcm->PCMData());
+            HearRedirected(pcm->LengthMs().value_or(0));
         }
+        else
+            played = output->Play();
         std::optional<ESoundCause> cut;
         bool empty = false;
         {

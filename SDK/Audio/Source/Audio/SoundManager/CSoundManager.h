@@ -75,8 +75,9 @@ public:
     // The application tick (CLowTime::TimeGetTickApp) at which the last output was played or redirected; 0 before.
     uint32_t LastPlayTime() const { return m_nLastPlayTime.load(); }
 
-    // While set, text outputs go to the function instead of being spoken, PCM outputs instead of being played. Set
-    // them, the callback and the timeline before the first Play: the threads read them without a lock.
+    // While set, text outputs go to the function instead of being spoken, PCM outputs instead of being played; a
+    // PCM output handed over is heard for its length, as a played one (the application plays it). Set them, the
+    // callback and the timeline before the first Play: the threads read them without a lock.
     void RedirectTTSOutput(TextRedirect redirect) { m_redirectText = std::move(redirect); }
     void RedirectPCMOutput(PCMRedirect redirect) { m_redirectPCM = std::move(redirect); }
     void SetStatusCallback(StatusCallback callback) { m_statusCallback = std::move(callback); }
@@ -93,6 +94,8 @@ private:
     void SoundLoop();
     // The sound to hear next, once the period ends: empty when the manager stops.
     std::shared_ptr<AudioOutput> NextToHear();
+    // Waits while a redirected sound of the length is heard; a cut or a stop ends the wait.
+    void HearRedirected(uint32_t lengthMs);
     // Waits until the end of the output period now is in; false when the manager stops meanwhile.
     bool WaitForPeriodEnd(std::unique_lock<std::mutex>& lock);
     void ReportDropped(const std::vector<CSoundQueue::Dropped>& dropped, bool inputsToo) const;
