@@ -280,7 +280,7 @@ TEST(TripsTunnelTest, AReceiverSilentInATunnelIsCarriedOnOnceASecondInItsOwnTime
 // A receiver's log damaged as logs are: one RMC sentence in 7 with a bad checksum, so that its epoch keeps only its
 // GGA sentence, without a speed or a date; then a receiver of GGA sentences alone. Each line that fails is dropped,
 // not the drive: each log is one trip of every epoch, as long and as long moving as the log, its frames never going
-// back in time.
+// back in time, and its fixes, speed or not, are snapped to the roads, which name the country.
 TEST(TripsDamagedLogTest, ALineThatFailsIsDroppedNotTheTrip)
 {
     const MorvaTest::TempFolder data;
@@ -323,6 +323,10 @@ TEST(TripsDamagedLogTest, ALineThatFailsIsDroppedNotTheTrip)
         Root::JSONObject group;
         ASSERT_EQ(
             MorvaTest::DecodeTripGroup(data.Path("res/waylog/" + LatestGroupName(data.Path("res/waylog"))), group), "");
+        // A fix without a speed is not standing still: it is snapped to its road, which names the country.
+        Root::JSONObject& countries = group["trips"][0]["metadata"]["countries"];
+        ASSERT_EQ(countries.GetArray().size(), 1u) << recorded.output;
+        EXPECT_EQ(std::string(countries[0].GetValueAsString().GetBuffer()), kDrives[0].extract.code);
         Root::JSONObject& frames = group["trips"][0]["file"]["frames"];
         ASSERT_EQ(frames.GetArray().size(), fixes);
         for (size_t i = 1; i < fixes; ++i)

@@ -1,5 +1,5 @@
-#include "Core/Position/Simulation/SimulatedSourceImpl.h"
 #include "Core/Position/Simulation/PositionDataSourceSimulator.h"
+#include "Core/Position/Simulation/SimulatedSourceImpl.h"
 
 #include "PAL/System/CVirtualClock.h"
 #include "Position/Source/Logger/NmeaSentences.h"
@@ -146,6 +146,31 @@ TEST_F(SimulatedSourcesTest, ALogIsReplayedAtItsPaceTimesTheMultiplierToItsEnd)
     EXPECT_EQ(recorder.states.back(), EDataSourceState::Finished);
     for (size_t i = 1; i < recorder.progress.size(); ++i)
         EXPECT_GE(recorder.progress[i], recorder.progress[i - 1]) << i;
+}
+
+// A receiver of fix data alone (GGA, without speed or date) is driving, not standing: its speed is that of the
+// straight line from the fix before, 11.1 m a second here.
+TEST_F(SimulatedSourcesTest, ALogOfFixDataAloneTellsTheSpeedItWasDriven)
+{
+    std::string log;
+    for (int i = 0; i < 4; ++i)
+    {
+        Position::CLocation fix(Library::DOUBLEPOSITION(742000.0, 4373000.0 + i * 10.0));
+        fix.m_utc = Library::Timestamp::MorvaUtc_t::FromNumber(770000000 + i);
+        const std::string lines = Position::NmeaSentences::FixLines(fix);
+        log += lines.substr(0, lines.find("$GPRMC"));
+    }
+    const std::string file = m_roots.Writable("fix-data.nmea");
+    std::ofstream(file) << log;
+
+    const auto source = GPSLogDataSource::CreateGPSLogDataSource(file);
+    SimulationRecorder recorder(*source);
+    source->Start();
+    Advance(3500ms);
+    ASSERT_EQ(recorder.positions.size(), 4u);
+    EXPECT_EQ(recorder.positions[0].speed, 0.0);  // nothing before it
+    for (size_t i = 1; i < recorder.positions.size(); ++i)
+        EXPECT_NEAR(recorder.positions[i].speed, 40.0, 0.1) << i;
 }
 
 TEST_F(SimulatedSourcesTest, AReplayedFixBecomesAPublicPositionInDegreesAndKilometresPerHour)

@@ -2,6 +2,7 @@
 
 #include "Position/Source/PositionDataSource/Device/GpsEntryLocation.h"
 
+#include "Library/Source/Geo/Geometry.h"
 #include "PAL/Device/CGpsDataEntry.h"
 #include "PAL/Device/NmeaParser.h"
 
@@ -58,6 +59,12 @@ enum class ELineKind
     Bad,    // no sentence
 };
 
+// After the dollar and the talker's two letters.
+bool IsRecommendedMinimum(std::string_view line)
+{
+    return line.size() >= 6 && line.substr(3, 3) == "RMC";
+}
+
 ELineKind KindOf(std::string_view line)
 {
     if (NmeaParser::StartsFixSentence(line))
@@ -87,6 +94,7 @@ void NmeaLogReader::SeekTo(int percent)
 {
     m_nNext = static_cast<int>(static_cast<int64_t>(std::clamp(percent, 0, 100)) * LineCount() / 100);
     m_pending.reset();
+    m_lastFix.reset();
 }
 
 NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
@@ -94,10 +102,12 @@ NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
     NmeaEpoch epoch;
     CGpsDataEntry entry;
     bool started = false;
+    bool speedRead = false;
     if (m_pending)
     {
         entry = m_pending->entry;
         epoch.m_timeOfDay = m_pending->timeOfDay;
+        speedRead = m_pending->speedRead;
         started = true;
         m_pending.reset();
     }
@@ -113,7 +123,7 @@ NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
         const std::optional<milliseconds> time = TimeOfDay(TimeField(line));
         // A line without a time, or with another one, after a timed line begins the next epoch.
         const bool nextEpoch = started && epoch.m_timeOfDay && time != epoch.m_timeOfDay;
-        CGpsDataEntry& read = nextEpoch ? m_pending.emplace(Pending{CGpsDataEntry{}, time}).entry : entry;
+        CGpsDataEntry& read = nextEpoch ? m_pending.emplace(Pending{CGpsDataEntry{}, time, false}).entry : entry;
         if (!NmeaParser::ParseData(line, read))
         {
             ++m_nDropped;
@@ -122,15 +132,40 @@ NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
         }
         if (nextEpoch)
         {
+            m_pending->speedRead = IsRecommendedMinimum(line);
             ++m_nNext;
             break;
         }
+        speedRead = speedRead || IsRecommendedMinimum(line);
         started = true;
         if (!epoch.m_timeOfDay)
             epoch.m_timeOfDay = time;
     }
-    if (started)
-        epoch.m_location = GpsEntryLocation(entry, static_cast<double>(multiplier));
+    if (!started)
+        return epoch;
+    if (!speedRead)
+        entry.m_dSpeed = SpeedSinceLastFix(entry, epoch.m_timeOfDay);
+    if (entry.m_bPositionValid && epoch.m_timeOfDay)
+        m_lastFix = LastFix{Library::DOUBLEPOSITION(entry.m_dLongitude, entry.m_dLatitude), *epoch.m_timeOfDay};
+    else
+        m_lastFix.reset();
+    epoch.m_location = GpsEntryLocation(entry, static_cast<double>(multiplier));
     return epoch;
+}
+
+// Of the straight line from the epoch before, when both tell a place and a time; 0, standing, otherwise.
+double NmeaLogReader::SpeedSinceLastFix(const CGpsDataEntry& entry, std::optional<milliseconds> timeOfDay) const
+{
+    constexpr milliseconds kDay = std::chrono::hours(24);
+    if (!m_lastFix || !entry.m_bPositionValid || !timeOfDay)
+        return 0.0;
+    milliseconds elapsed = *timeOfDay - m_lastFix->timeOfDay;
+    if (elapsed.count() < 0)
+        elapsed += kDay;  // past midnight
+    if (elapsed.count() == 0)
+        return 0.0;
+    const double metres = Library::Geometry::HaversineDistance(
+        m_lastFix->position, Library::DOUBLEPOSITION(entry.m_dLongitude, entry.m_dLatitude));
+    return metres / std::chrono::duration<double>(elapsed).count() * 3.6;
 }
 }  // namespace Position

@@ -25,8 +25,9 @@ struct NmeaEpoch
 // while their time fields tell the same time ("120001.0" and "120001.00" do); lines without a time join the epoch
 // they start, which the next time field then keys. Only sentences the NMEA reader accepts count: a line that is no
 // sentence, and an RMC or GGA sentence the reader refuses (checksum, a field that holds no number, cut short), is
-// dropped and counted and neither ends an epoch nor times one. Other sentence kinds are passed over. Not
-// thread-safe: its owner guards it.
+// dropped and counted and neither ends an epoch nor times one. Other sentence kinds are passed over. An epoch without
+// an RMC sentence tells no speed: it gets the speed of the straight line from the epoch before (a receiver of fix
+// data alone is not standing still). Not thread-safe: its owner guards it.
 //
 //   NmeaLogReader log(text);
 //   while (!log.AtEnd())
@@ -57,11 +58,22 @@ private:
     {
         CGpsDataEntry entry;
         std::optional<std::chrono::milliseconds> timeOfDay;
+        bool speedRead = false;  // it is an RMC sentence
     };
+    // The place and time of the epoch read last.
+    struct LastFix
+    {
+        Library::DOUBLEPOSITION position;
+        std::chrono::milliseconds timeOfDay;
+    };
+
+    // km/h.
+    double SpeedSinceLastFix(const CGpsDataEntry& entry, std::optional<std::chrono::milliseconds> timeOfDay) const;
 
     std::vector<std::string> m_lines;
     int m_nNext = 0;
     std::optional<Pending> m_pending;
+    std::optional<LastFix> m_lastFix;
     size_t m_nDropped = 0;
 };
 }  // namespace Position
