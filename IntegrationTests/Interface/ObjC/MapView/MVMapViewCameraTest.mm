@@ -5,6 +5,7 @@
 #import "ObjC/MapView/MVMapView+Camera.h"
 
 #import <Foundation/NSArray.h>
+#import <Foundation/NSNull.h>
 #import <Foundation/NSValue.h>
 
 #include <cmath>
@@ -109,6 +110,36 @@ TEST_F(MVMapViewCameraTest, ConvertsPointsAndCoordinatesBothWays)
         EXPECT_NEAR(PointOf([points objectAtIndex:i]).y, PointOf([back objectAtIndex:i]).y, 1.0) << i;
     }
     EXPECT_EQ(0U, [[m_view geoCoordinatesFromScreenPoints:[NSArray array]] count]);
+}
+
+// A point where no map lies (the sky above a tilted map) and an element that is no point give the unset coordinate,
+// not latitude and longitude 0; it, a coordinate that is no valid one and an element that is no coordinate have no
+// point on the view.
+TEST_F(MVMapViewCameraTest, WhatHasNoPlaceConvertsToNone)
+{
+    [m_view setTilt:100];
+    Advance(kFrameStep);
+    NSArray* const points = [NSArray arrayWithObjects:Point(160, -100000), [NSNull null], Point(160, 230), nil];
+    NSArray* const coordinates = [m_view geoCoordinatesFromScreenPoints:points];
+    ASSERT_EQ(3U, [coordinates count]);
+    for (NSUInteger i = 0; i < 2; ++i)
+    {
+        EXPECT_FALSE([[coordinates objectAtIndex:i] sdkCoordinate].IsValidGeo()) << i;
+        EXPECT_NE(0.0, [[coordinates objectAtIndex:i] latitude]) << i;
+    }
+    ASSERT_TRUE([[coordinates objectAtIndex:2] sdkCoordinate].IsValidGeo());
+
+    NSArray* const asked =
+        [NSArray arrayWithObjects:[coordinates objectAtIndex:0], Coordinate({91.0, 7.0}), [NSNull null],
+                                  [coordinates objectAtIndex:2], nil];
+    NSArray* const back = [m_view screenPointsFromGeoCoordinates:asked];
+    ASSERT_EQ(4U, [back count]);
+    for (NSUInteger i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(INFINITY, PointOf([back objectAtIndex:i]).x) << i;
+        EXPECT_EQ(INFINITY, PointOf([back objectAtIndex:i]).y) << i;
+    }
+    EXPECT_NEAR(230.0, PointOf([back objectAtIndex:3]).y, 1.0);
 }
 
 // A drag by N points moves the map under it by N points; a zoom about a point keeps that point's place.

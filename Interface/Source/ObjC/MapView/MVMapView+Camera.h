@@ -67,11 +67,12 @@ using MVMapAnimations = std::function<void()>;
 
 // Conversions
 
-// NSValues of CGPoints in, MVGeoCoordinates out, in order; latitude and longitude 0 where no map lies under a point.
-// Waits for the engine.
+// NSValues of CGPoints in, MVGeoCoordinates out, in order. Where no map lies under a point, or an element is no NSValue,
+// the coordinate is none, not latitude and longitude 0: the engine's unset coordinate, whose sdkCoordinate is no
+// valid one (IsValidGeo false) and has no point on the view. Waits for the engine.
 - (NSArray*)geoCoordinatesFromScreenPoints:(NSArray*)points;
-// MVGeoCoordinates in, NSValues of CGPoints out, in order; (+inf, +inf) where a coordinate has no point on the view.
-// Waits for the engine.
+// MVGeoCoordinates in, NSValues of CGPoints out, in order; (+inf, +inf) where a coordinate has no point on the view,
+// is no valid coordinate or an element is no MVGeoCoordinate. Waits for the engine.
 - (NSArray*)screenPointsFromGeoCoordinates:(NSArray*)coordinates;
 - (std::int32_t)sdkCurveFromCurve:(MVMapAnimationCurve)curve;
 - (MVMapAnimationCurve)curveFromSdkCurve:(std::int32_t)curve;

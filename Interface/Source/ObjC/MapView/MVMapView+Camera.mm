@@ -77,18 +77,20 @@ int PixelCoordinate(CGFloat pixels)
     pixels.reserve([points count]);
     for (NSUInteger i = 0; i < [points count]; ++i)
     {
-        const CGPoint point = [[points objectAtIndex:i] CGPointValue];
+        // An element that is no point is asked as any, and answered as none below.
+        const id element = [points objectAtIndex:i];
+        const CGPoint point = [element isKindOfClass:[NSValue class]] ? [element CGPointValue] : CGPointZero;
         pixels.push_back({PixelCoordinate(point.x * scale), PixelCoordinate(point.y * scale)});
     }
-    const std::vector<Morva::Position::GeoCoordinates> coordinates =
+    std::vector<Morva::Position::GeoCoordinates> coordinates =
         _mapView != nullptr ? _mapView->GeoCoordinatesFromScreenPoints(pixels)
                             : std::vector<Morva::Position::GeoCoordinates>(pixels.size());
     NSMutableArray* const result = [NSMutableArray arrayWithCapacity:coordinates.size()];
-    for (const Morva::Position::GeoCoordinates& coordinate : coordinates)
+    for (NSUInteger i = 0; i < coordinates.size(); ++i)
     {
-        MVGeoCoordinate* const converted = coordinate.IsValidGeo()
-                                               ? [[MVGeoCoordinate alloc] initWithSdkCoordinate:coordinate]
-                                               : [MVGeoCoordinate new];
+        if (!coordinates[i].IsValidGeo() || ![[points objectAtIndex:i] isKindOfClass:[NSValue class]])
+            coordinates[i] = Morva::Position::GeoCoordinates();
+        MVGeoCoordinate* const converted = [[MVGeoCoordinate alloc] initWithSdkCoordinate:coordinates[i]];
         [result addObject:converted];
         [converted release];
     }
@@ -100,7 +102,11 @@ int PixelCoordinate(CGFloat pixels)
     std::vector<Morva::Position::GeoCoordinates> sdk;
     sdk.reserve([coordinates count]);
     for (NSUInteger i = 0; i < [coordinates count]; ++i)
-        sdk.push_back([[coordinates objectAtIndex:i] sdkCoordinate]);
+    {
+        const id element = [coordinates objectAtIndex:i];
+        sdk.push_back([element isKindOfClass:[MVGeoCoordinate class]] ? [element sdkCoordinate]
+                                                                       : Morva::Position::GeoCoordinates());
+    }
     const std::vector<Morva::Point2<int>> pixels =
         _mapView != nullptr ? _mapView->ScreenPointsFromGeoCoordinates(sdk)
                             : std::vector<Morva::Point2<int>>(sdk.size(), Morva::Map::MapView::kNoScreenPoint);

@@ -185,10 +185,11 @@ TEST_F(MVQuadTreeTest, AnswersNilForRegionsItDoesNotMeet)
     NSArray* const none = [tree pointsInSdkRegion:kWorld];
     ASSERT_NE(nil, none);
     EXPECT_EQ(0U, [none count]);
-    // A nil region is the box of zero corners, which contains only latitude and longitude 0.
-    MVQuadTree* const zero = [[[MVQuadTree alloc] initWithRegion:nil maxNodePoints:1] autorelease];
-    EXPECT_TRUE([zero insertPoint:Point({0.0, 0.0}, Payload())]);
-    EXPECT_FALSE(MorvaTest::CatchRaised([&] { [zero insertPoint:Point({0.0, 0.00001}, Payload())]; }).name.empty());
+    // A nil region covers no place, not the box of latitude and longitude 0.
+    const MorvaTest::Raised nowhere =
+        MorvaTest::CatchRaised([] { [[[MVQuadTree alloc] initWithRegion:nil maxNodePoints:1] release]; });
+    EXPECT_EQ("NSInvalidArgumentException", nowhere.name);
+    EXPECT_EQ("region parameter must not be nil", nowhere.reason);
 }
 
 // 3,000 seeded points, half of them about Monaco, against 200 seeded boxes: each query finds exactly what a scan of

@@ -35,7 +35,7 @@
     NSMutableArray* _points;
 }
 
-// A root (depth 0) over the region, nil counting as the box of four zero corners. A capacity of 0 raises
+// A root (depth 0) over the region. A nil region, which covers no place, or a capacity of 0 raises
 // NSInvalidArgumentException.
 - (instancetype)initWithRegion:(MVGeoBoundingBox*)region maxNodePoints:(NSUInteger)maxNodePoints;
 - (instancetype)initWithSdkRegion:(const Morva::Position::GeoBoundingBox&)region

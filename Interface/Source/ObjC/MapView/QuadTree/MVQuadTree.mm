@@ -15,8 +15,6 @@ using Morva::Position::GeoCoordinates;
 // A full node this deep takes further points itself: a cell is then about 2 m wide, and thousands of points at one
 // place would otherwise divide for ever.
 constexpr NSUInteger kDepthLimit = 21;
-
-const GeoCoordinates kZero(0.0, 0.0, 0.0);
 }  // namespace
 
 @interface MVQuadTree ()
@@ -44,8 +42,12 @@ std::vector<MVQuadTree*> Children(MVQuadTree* node)
 
 - (instancetype)initWithRegion:(MVGeoBoundingBox*)region maxNodePoints:(NSUInteger)maxNodePoints
 {
-    return [self initWithSdkRegion:region != nil ? [region sdkBoundingBox] : GeoBoundingBox(kZero, kZero)
-                     maxNodePoints:maxNodePoints];
+    if (region == nil)
+    {
+        [self release];
+        [NSException raise:NSInvalidArgumentException format:@"region parameter must not be nil"];
+    }
+    return [self initWithSdkRegion:[region sdkBoundingBox] maxNodePoints:maxNodePoints];
 }
 
 - (instancetype)initWithSdkRegion:(const GeoBoundingBox&)region maxNodePoints:(NSUInteger)maxNodePoints
