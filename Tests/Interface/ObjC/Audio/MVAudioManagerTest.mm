@@ -1,6 +1,7 @@
 #import "ObjC/Audio/MVAudioManager.h"
 
 #include "Core/Audio/AudioServiceLocators.h"
+#include "Interface/ObjC/Audio/AudioManagerEngine.h"
 
 #include "Support/ObjC/ObjCTest.h"
 
@@ -189,5 +190,34 @@ TEST_F(MVAudioManagerTest, RedirectsReachTheBlocks)
     [audio redirectPCMOutput:nullptr];
     EXPECT_FALSE(m_sdk->text);
     EXPECT_FALSE(m_sdk->pcm);
+}
+
+// Over the engine's audio module: a sound handed to the PCM block is the application's to play, heard for its length
+// before the next is handed over, and the delegate hears its run start and finish as for a played sound.
+class MVAudioManagerOverTheEngineTest : public MorvaTest::ObjCTest
+{
+protected:
+    InterfaceTest::CAudioManagerEngine m_engine;
+};
+
+TEST_F(MVAudioManagerOverTheEngineTest, ARedirectedSoundIsHeardForItsLength)
+{
+    NSString* const file = [NSString stringWithUTF8String:m_engine.WriteSound("second.wav", 8000).c_str()];
+    MVAudioManagerTestDelegate* const delegate = [[MVAudioManagerTestDelegate new] autorelease];
+    MVAudioManager* const audio = [[[MVAudioManager alloc] initSingleton] autorelease];
+    [audio setDelegate:delegate];
+    std::vector<std::uint32_t> handedAt;
+    [audio redirectPCMOutput:[&](NSArray*) { handedAt.push_back(InterfaceTest::CAudioManagerEngine::Now()); }];
+    MVAudioFileOutput* const sound =
+        [[[MVAudioFileOutput alloc] initWithFiles:[NSArray arrayWithObject:file]] autorelease];
+    [audio playOutput:sound];
+    [audio playOutput:sound];
+    ASSERT_TRUE(m_engine.RunUntil(
+        [&] { return !delegate->statuses.empty() && delegate->statuses.back() == MVAudioPlayStatusFinished; }));
+    ASSERT_EQ(handedAt.size(), 2u);
+    EXPECT_EQ(handedAt[1] - handedAt[0], 1000u);
+    EXPECT_EQ(delegate->statuses,
+              (std::vector<MVAudioPlayStatus>{MVAudioPlayStatusStarted, MVAudioPlayStatusFinished}));
+    [audio redirectPCMOutput:nullptr];
 }
 }  // namespace
