@@ -241,10 +241,10 @@ TEST_F(CSoundManagerTest, RedirectedTextIsNeverSpokenAndCountsAsPlayed)
     std::vector<std::string> texts;
     m_manager->RedirectTTSOutput([&texts](const Root::CString& text) { texts.emplace_back(text.GetBuffer()); });
     m_manager->Play(Watched(std::make_shared<Audio::AudioInputText>("Turn left \\pau=200 now")));
-    ASSERT_TRUE(Reported(1, 1));
+    ASSERT_TRUE(Reported(1, 2));
     EXPECT_EQ(texts, std::vector<std::string>{"Turn left now"});
     EXPECT_EQ(m_reports.Inputs(), std::vector<int>{0});
-    EXPECT_EQ(m_reports.Runs(), std::vector<int>{1});  // no start for a redirect, but the end of the queue
+    EXPECT_EQ(m_reports.Runs(), (std::vector<int>{0, 1}));  // the run starts and ends as a spoken one
     EXPECT_TRUE(m_sink->Played().empty());
     EXPECT_NE(m_manager->LastPlayTime(), 0u);
 }

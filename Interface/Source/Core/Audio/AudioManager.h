@@ -26,7 +26,7 @@ class AudioManager
 public:
     enum class EPlayStatus : std::int32_t
     {
-        // The queue began an output while it was idle.
+        // The queue began an output (played or handed to a redirect) while it was idle.
         Started = 0,
         // An output has been played (or handed to a redirect) and no other waits.
         Finished = 1,

@@ -35,7 +35,7 @@ typedef NS_ENUM(NSInteger, MVAudioPlaybackMode) {
 };
 
 typedef NS_ENUM(NSInteger, MVAudioPlayStatus) {
-    // The queue began an output while it was idle.
+    // The queue began an output (played or handed to a redirect) while it was idle.
     MVAudioPlayStatusStarted = 0,
     // An output has been played (or handed to a redirect) and no other waits.
     MVAudioPlayStatusFinished = 1,

@@ -103,8 +103,8 @@ TEST_F(AudioManagerTest, TextSoundsAsTheEngineSaysIt)
     EXPECT_EQ(samples, MorvaTest::Audio::WavSamples(reference));
 }
 
-// Redirected, a text reaches the application instead of the speech engine and a sound file's samples instead of
-// the device, on the main thread; an empty redirect plays again.
+// Redirected, a text reaches the application instead of the speech engine, its run started and finished as a spoken
+// one's, and a sound file's samples instead of the device, on the main thread; an empty redirect plays again.
 TEST_F(AudioManagerTest, RedirectsTakeTheOutputs)
 {
     UseVoice(MorvaTest::Audio::kSpeechVoice);
@@ -121,7 +121,7 @@ TEST_F(AudioManagerTest, RedirectsTakeTheOutputs)
     ASSERT_TRUE(RunUntil([&] { return Heard(EPlayStatus::Finished) && !texts.empty(); }));
     EXPECT_EQ(texts, std::vector<std::string>{"Keep right"});
     EXPECT_TRUE(textsOnMain);
-    EXPECT_FALSE(Heard(EPlayStatus::Started));
+    EXPECT_EQ(m_heard.statuses, (std::vector<EPlayStatus>{EPlayStatus::Started, EPlayStatus::Finished}));
     EXPECT_TRUE(m_sink->Played().empty());
 
     MorvaTest::Audio::WavBuilder wav;

@@ -227,13 +227,13 @@ void CSoundManager::SoundLoop()
         // A speech engine that renders its sound makes a text's output PCM: redirected, it is still the text.
         auto* spoken = dynamic_cast<AudioInputText*>(output->m_pInput.get());
         bool played = true;
-        const bool toText = m_redirectText && (text || spoken);
-        if (!toText && !runStarted && m_statusCallback)
+        // A run starts as it ends, whether the device or the application makes the sound.
+        if (!runStarted && m_statusCallback)
         {
             m_statusCallback(RunStarted);
             runStarted = true;
         }
-        if (toText)
+        if (m_redirectText && (text || spoken))
             m_redirectText(text ? text->Text() : spoken->Serialize(/*namesOnly=*/false));
         else if (m_redirectPCM && pcm)
         {
