@@ -516,6 +516,19 @@ TEST_F(CSDKWaylogTest, ADeletedTripLeavesTheTotals)
     }
 }
 
+// Deleting a group's last trip, the user's own doing, empties the group and warns of nothing.
+TEST_F(CSDKWaylogTest, DeletingAGroupsLastTripWarnsOfNothing)
+{
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 40);
+    Stop();
+    CLogCapture log;
+    StoredTrips().at(0)->Delete();
+    EXPECT_EQ(m_waylog->GetGroups().at(0)->GetTripsCount(), 0);
+    for (const std::string& line : log.Lines())
+        EXPECT_FALSE(line.starts_with("W ") || line.starts_with("E ")) << line;
+}
+
 // A receiver that gives some fixes without their date (an RMC sentence lost to a bad checksum, its GGA sentence
 // read) or none at all (GGA alone): they are recorded and split nothing; the drive stays one trip, with the moving
 // time their run times tell. A fix without a date after one with it takes the time its run time tells; a trip none of
