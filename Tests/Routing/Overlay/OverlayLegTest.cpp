@@ -24,8 +24,9 @@ namespace
 {
 struct OverlayOutcome
 {
-    std::string fallback;  // empty when routed over the overlay
+    std::string fallback;  // empty when answered over the overlay
     std::string path;
+    Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csESuccess;
 };
 
 class OverlayLegTest : public RoutingTest::LegSearch
@@ -45,15 +46,15 @@ protected:
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
         Routing::CComputeStatus status(nullptr, {});
-        const auto plannedSearch = [&]
+        const auto plannedSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
         {
             status.ResetError();
             return std::make_unique<RouteCompute::Car::CRoutingCar>(
                 status, *m_provider, start.get(), target.get(), m_avoids, settings, false,
                 RouteCompute::RecomputeRoute(), static_cast<int>(from.GetStartTime()), RoutingTest::NoTrafficAvoids(),
-                RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
+                graph);
         };
-        const auto search = plannedSearch();
+        const auto search = plannedSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
         const auto metric = overlays.MetricFor(*m_provider, *search);
         if (!metric)
             return {"no overlay", {}};
@@ -62,15 +63,19 @@ protected:
         int32_t arrival = 0;
         const RouteCompute::Overlay::OverlayLeg leg =
             RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
-        return {leg.fallbackReason, leg.routed ? Names(path) : std::string()};
+        return {leg.fallbackReason, leg.routed ? Names(path) : std::string(), status.GetLastError()};
     }
 
     // The leg searched over the whole graph, the reference.
+    RoutingTest::LegOutcome SearchedWhole(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
+    {
+        return Search<RouteCompute::Car::CRoutingCar>(from, to, false, RouteCompute::RecomputeRoute(),
+                                                      static_cast<int>(from.GetStartTime()),
+                                                      RoutingTest::NoTrafficAvoids());
+    }
     std::string Searched(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
     {
-        const RoutingTest::LegOutcome outcome = Search<RouteCompute::Car::CRoutingCar>(
-            from, to, false, RouteCompute::RecomputeRoute(), static_cast<int>(from.GetStartTime()),
-            RoutingTest::NoTrafficAvoids());
+        const RoutingTest::LegOutcome outcome = SearchedWhole(from, to);
         EXPECT_TRUE(outcome.computed) << outcome.result;
         return outcome.path;
     }
@@ -153,6 +158,40 @@ A---B---C---F
     EXPECT_EQ(overlay.fallback, "");
     EXPECT_EQ(overlay.path, "BD DE");
     EXPECT_EQ(Searched(start, target), "BD DE");
+}
+
+// No way over the overlay joins the square to the road H-I: its end cut off is the one the search over the whole
+// graph names, the destination's from the square, the start's from H-I, and no route is searched for over the whole.
+//
+//   A---B---C---D
+//   |   |   |
+//   E---F---G      H---I
+TEST_F(OverlayLegTest, AnEndCutOffIsTheOneTheSearchOverTheWholeGraphNames)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A---B---C---D
+|   |   |
+E---F---G      H---I
+)"));
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const struct
+    {
+        const char* from;
+        const char* to;
+        Routing::CComputeStatus::EResult cutOff;
+    } cases[] = {{"AB", "HI", Routing::CComputeStatus::csETargetCutOff},
+                 {"HI", "FG", Routing::CComputeStatus::csEStartCutOff}};
+    for (const auto& leg : cases)
+    {
+        SCOPED_TRACE(std::string(leg.from) + " to " + leg.to);
+        const OverlayOutcome overlay = OverOverlay(RequestOn(leg.from), RequestOn(leg.to));
+        EXPECT_EQ(overlay.fallback, "");
+        EXPECT_EQ(overlay.result, leg.cutOff);
+        m_status.Reset();
+        const RoutingTest::LegOutcome searched = SearchedWhole(RequestOn(leg.from), RequestOn(leg.to));
+        EXPECT_FALSE(searched.computed);
+        EXPECT_EQ(searched.result, leg.cutOff);
+    }
 }
 
 // A map of an older build has no overlay file, and one whose cells leave out its junctions is refused: either way

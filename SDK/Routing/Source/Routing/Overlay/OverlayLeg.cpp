@@ -96,6 +96,24 @@ Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const s
     const bool found = search.ComputeMinPath(path, visited, arrival);
     return {found, found ? search.ResultCost() : std::nullopt};
 }
+// The leg the overlay finds no way for.
+OverlayLeg NoWay(const RouteComputeBase& search, const SearchAgain& again, std::list<CGraphElement>& path,
+                 uint32_t& visited, int32_t& arrival)
+{
+    constexpr const char* kNoWay = "the overlay finds no way between the ends";
+    if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian)
+        return {false, kNoWay, {}};
+    const std::unique_ptr<RouteComputeBase> whole = again(RouteComputeBase::EGraph::Whole);
+    if (!whole || !whole->IsSetUp())
+        return {false, kNoWay, {}};
+    whole->EndOnceCutOffEndKnown();
+    path.clear();
+    const bool found = whole->ComputeMinPath(path, visited, arrival);
+    path.clear();
+    if (!found && whole->CutOffEndNamed())
+        return {false, {}, {}};
+    return {false, found ? "the search found a route where the overlay finds no way" : kNoWay, {}};
+}
 }  // namespace
 
 OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
@@ -125,7 +143,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         way = std::move(found->nodes);
     }
     if (planned == std::numeric_limits<double>::infinity())
-        return {false, "the overlay finds no way between the ends", {}};
+        return NoWay(search, again, path, visited, arrival);
     Run run = RunKeptTo(search, topology, way, path, visited, arrival);
     if (run.found && (!run.cost || Agrees(*run.cost, planned)))
         return {true, {}, run.cost};
@@ -145,7 +163,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     {
         const bool last = upper <= planned * (1.0 + slack);
         const double within = (last ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
-        const std::unique_ptr<RouteComputeBase> fresh = again();
+        const std::unique_ptr<RouteComputeBase> fresh = again(RouteComputeBase::EGraph::PlannedWay);
         if (!fresh || !fresh->IsSetUp())
             break;
         run = RunKeptTo(*fresh, topology, CorridorWithin(metric, sources, targets, within), path, visited, arrival);
