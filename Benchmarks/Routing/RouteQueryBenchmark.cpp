@@ -113,7 +113,8 @@ void BM_EngineRouteQuery(benchmark::State& state)
 
 // The same legs over the routing overlay (customized before the first sample), then, for the check, searched over
 // the whole graph in the same run: the label counts the legs left to the search over the whole graph ("searched")
-// and those whose cost differs from the search's by more than 0.01% ("differ"), or, without a route, whose end cut
+// and those whose cost differs from the search's by more than 0.01% ("differ"; "cheaper" counts those the overlay
+// routes for less, where the search's coarse levels lost the cheapest way), or, without a route, whose end cut
 // off is not the one the car's executor names without the overlay ("named_otherwise"; "no_route" counts the legs
 // the overlay answers without one). peak_MB is the process's peak memory when the overlay's legs are done, before
 // the check's searches.
@@ -166,6 +167,7 @@ void BM_OverlayRouteQuery(benchmark::State& state)
     }
     state.counters["peak_MB"] = PeakResidentMegabytes();
     size_t differ = 0;
+    size_t cheaper = 0;
     size_t noRoute = 0;
     size_t namedOtherwise = 0;
     for (size_t leg = 0; leg < legs.Count(); ++leg)
@@ -177,13 +179,16 @@ void BM_OverlayRouteQuery(benchmark::State& state)
         }
         std::list<CGraphElement> path;
         const std::optional<double> reference = legs.Route(leg, path) ? legs.LastCost() : std::nullopt;
-        differ += costs[leg].has_value() != reference.has_value() ||
-                  (reference && std::abs(*costs[leg] - *reference) > 1e-4 * *reference);
+        const bool differs = costs[leg].has_value() != reference.has_value() ||
+                             (reference && std::abs(*costs[leg] - *reference) > 1e-4 * *reference);
+        differ += differs;
+        cheaper += differs && costs[leg] && reference && *costs[leg] < *reference;
     }
     ReportQueries(state, samples, queries, failed);
     byLength.Report(state);
     state.counters["searched"] = static_cast<double>(searched);
     state.counters["differ"] = static_cast<double>(differ);
+    state.counters["cheaper"] = static_cast<double>(cheaper);
     state.counters["no_route"] = static_cast<double>(noRoute);
     state.counters["named_otherwise"] = static_cast<double>(namedOtherwise);
     state.counters["overlay_MB"] = static_cast<double>(legs.Overlays().ByteSize()) / 1e6;

@@ -45,10 +45,14 @@ std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology&
         const std::optional<uint32_t> junction = topology.JunctionOf(point->m_iso, point->m_nPointOffset);
         if (!junction)
             continue;
-        for (const uint32_t node : topology.Arrivals(*junction))
+        // At a border the drive arrives over either map's roads.
+        for (const uint32_t same : topology.JunctionsAt(*junction))
         {
-            if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
-                targets.push_back({node, *cost});
+            for (const uint32_t node : topology.Arrivals(same))
+            {
+                if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
+                    targets.push_back({node, *cost});
+            }
         }
     }
     return targets;
