@@ -70,9 +70,10 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         }
         if (targetSide && !context.m_bFound && context.m_pCandidate == nullptr)
         {
-            // The walk one junction a take: whichever side is the smaller, the answer costs twice its junctions.
+            // The walk one junction a take: whichever side is the smaller, the answer costs twice its junctions. A
+            // closed road on the target's side may yet lead there: the search runs on as without the walk.
             targetSide->Step();
-            if (targetSide->TargetReadNothing())
+            if (targetSide->TargetReadNothing() || targetSide->MetClosedRoad())
                 targetSide.reset();
             else if (!targetSide->HasMore() && m_nExpandedEntries + 1 >= targetSide->Walked())
             {
