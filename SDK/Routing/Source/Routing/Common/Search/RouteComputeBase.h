@@ -122,8 +122,8 @@ public:
     // For a caller that knows the leg has no route (the routing overlay found no way over turns that hold every
     // drive), a search on level 0 over the whole graph: it ends as soon as the end its run out front would name cut
     // off is known (CutOffEnd's rule), stopped as then: the destination's once it has taken as many junctions as the
-    // walk over the destination's side, walked beside it, takes. Where that side has a road closed both ways, which
-    // leads to a car's target though the overlay's turns do not take it, the search runs whole.
+    // walk over the destination's side, walked beside it, takes. To a target on a road closed both ways, which a car
+    // search may reach over closed roads though the overlay's turns do not take them, the search runs whole.
     void EndOnceCutOffEndKnown() { m_bNoRouteKnown = true; }
     // The end the last run named cut off when it stopped the computation; none else.
     std::optional<Routing::CComputeStatus::EResult> CutOffEndNamed() const { return m_cutOffNamed; }

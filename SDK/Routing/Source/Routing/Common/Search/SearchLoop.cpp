@@ -56,8 +56,13 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         return false;
     }
     const bool pedestrian = m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
+    // A car search takes roads closed both ways towards a target on one, which no turn of the overlay knows: a route
+    // may lead there still.
+    const MapReader::CRoadFerryAttribute& target = m_logicBundle.m_toInfo.m_attributes;
+    const bool closedTarget =
+        target.GetAttribute(MapReader::PosDirection) == 0 && target.GetAttribute(MapReader::NegDirection) == 0;
     std::optional<TargetSideWalk> targetSide;
-    if (m_bNoRouteKnown)
+    if (m_bNoRouteKnown && !closedTarget)
         targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, pedestrian);
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
@@ -70,10 +75,9 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         }
         if (targetSide && !context.m_bFound && context.m_pCandidate == nullptr)
         {
-            // The walk one junction a take: whichever side is the smaller, the answer costs twice its junctions. A
-            // closed road on the target's side may yet lead there: the search runs on as without the walk.
+            // The walk one junction a take: whichever side is the smaller, the answer costs twice its junctions.
             targetSide->Step();
-            if (targetSide->TargetReadNothing() || targetSide->MetClosedRoad())
+            if (targetSide->TargetReadNothing())
                 targetSide.reset();
             else if (!targetSide->HasMore() && m_nExpandedEntries + 1 >= targetSide->Walked())
             {

@@ -9,7 +9,7 @@
 namespace RouteCompute
 {
 TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target, bool pedestrian)
-    : m_rProvider(provider), m_bPedestrian(pedestrian), m_nTargetRoad(target.m_nOldId)
+    : m_rProvider(provider), m_bPedestrian(pedestrian)
 {
     Reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset});
     if (target.m_bHasSecondary)
@@ -42,10 +42,7 @@ void TargetSideWalk::Step()
         bool away = false;
         bool towards = false;
         CGraphElement road;
-        if (!junction->GetGraphElement(i, away, towards, m_bPedestrian, road))
-            continue;
-        m_bMetClosedRoad = m_bMetClosedRoad || (!away && !towards && road.m_nRoadOffset != m_nTargetRoad);
-        if (towards || m_bPedestrian)
+        if (junction->GetGraphElement(i, away, towards, m_bPedestrian, road) && (towards || m_bPedestrian))
             Reach({road.GetIso(), road.GetToPointOffset()});
     }
 }

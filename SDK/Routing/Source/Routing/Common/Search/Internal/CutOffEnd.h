@@ -25,9 +25,6 @@ public:
     uint32_t Walked() const { return m_nWalked; }
     // The first junction taken read as nothing (its map went away): the walk tells nothing of the target's roads.
     bool TargetReadNothing() const { return m_bTargetReadNothing; }
-    // A junction taken has a road closed both ways other than the target's own, which a car search takes only as
-    // its backward search came.
-    bool MetClosedRoad() const { return m_bMetClosedRoad; }
 
 private:
     struct Junction
@@ -39,12 +36,10 @@ private:
 
     MapReaderServiceProvider& m_rProvider;
     const bool m_bPedestrian;
-    const uint32_t m_nTargetRoad;
     std::deque<Junction> m_queue;
     std::unordered_set<uint64_t> m_seen;
     uint32_t m_nWalked = 0;
     bool m_bTargetReadNothing = false;
-    bool m_bMetClosedRoad = false;
 };
 
 // Which end of a leg lies on roads cut off from the rest, once the search ran out of roads: the search took
