@@ -297,24 +297,27 @@ public:
     // The same, with the route's level-0 elements in path.
     std::optional<Counts> Route(size_t leg, std::list<CGraphElement>& path)
     {
-        const auto& [from, to] = m_requests[leg];
+        return SearchLeg(leg, path, FastestCar()).first;
+    }
+
+    // The leg's result as the car's executor ends it, searched again on level 0 alone where the search climbed and
+    // ran out: the end cut off of a leg without a route, csESuccess for a route.
+    Routing::CComputeStatus::EResult ExecutorResult(size_t leg)
+    {
+        std::list<CGraphElement> path;
         Routing::CRouteComputeSettings settings = FastestCar();
-        Routing::CAvoids avoids;
-        Routing::CComputeStatus status(nullptr, {});
-        const auto start = RouteCompute::Track::CWaypoint::Create(m_provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
-        RouteCompute::Car::CRoutingCar search(status, m_provider, start.get(), target.get(), avoids, settings, false,
-                                              {}, static_cast<int>(from.GetStartTime()), NoTraffic);
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        if (!search.ComputeMinPath(path, visited, arrival))
-            return std::nullopt;
-        m_lastCost = search.ResultCost();
-        return Counts{search.ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
+        auto [counts, result] = SearchLeg(leg, path, settings);
+        if (!counts && m_bLastRanOutAfterClimbing)
+        {
+            settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
+            result = SearchLeg(leg, path, settings).second;
+        }
+        return result;
     }
 
     // The same leg over the routing overlay, as the car's executor runs it; none when the overlay leaves the leg to
-    // the search over the whole graph.
+    // the search over the whole graph (LastFallback says why) or answers that it has no route (LastResult says
+    // which end is cut off).
     std::optional<Counts> RouteOverOverlay(size_t leg, std::list<CGraphElement>& path)
     {
         const auto& [from, to] = m_requests[leg];
@@ -324,14 +327,15 @@ public:
         Routing::CComputeStatus status(nullptr, {});
         const auto start = RouteCompute::Track::CWaypoint::Create(m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
-        const auto makeSearch = [&]
+        const auto makeSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
         {
             status.ResetError();
             return std::make_unique<RouteCompute::Car::CRoutingCar>(
                 status, m_provider, start.get(), target.get(), avoids, settings, false, RouteCompute::RecomputeRoute(),
-                static_cast<int>(from.GetStartTime()), NoTraffic, RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
+                static_cast<int>(from.GetStartTime()), NoTraffic, graph);
         };
-        const std::unique_ptr<RouteCompute::Car::CRoutingCar> search = makeSearch();
+        const std::unique_ptr<RouteCompute::Car::CRoutingCar> search =
+            makeSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
         const auto metric = m_overlays.MetricFor(m_provider, *search);
         if (!metric)
             return std::nullopt;
@@ -340,14 +344,17 @@ public:
         const RouteCompute::Overlay::OverlayLeg routed =
             RouteCompute::Overlay::RouteOverOverlay(*search, makeSearch, *metric, path, visited, arrival);
         m_lastFallback = routed.fallbackReason;
+        m_lastResult = status.GetLastError();
         if (!routed.routed)
             return std::nullopt;
         m_lastCost = routed.cost;
         return Counts{search->ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
     }
-    // The cost of the last route found, and why the last leg over the overlay was not routed there.
+    // The cost of the last route found, why the last leg over the overlay was not routed there, and how its
+    // computation ended.
     std::optional<double> LastCost() const { return m_lastCost; }
     const std::string& LastFallback() const { return m_lastFallback; }
+    Routing::CComputeStatus::EResult LastResult() const { return m_lastResult; }
     const RouteCompute::Overlay::RouteOverlays& Overlays() const { return m_overlays; }
 
 private:
@@ -356,11 +363,36 @@ private:
         return Library::MakeReadyFuture(std::list<CRoadAvoid>());
     }
 
+    // The leg's search over the whole graph with the settings given: what it counted, and its result.
+    std::pair<std::optional<Counts>, Routing::CComputeStatus::EResult> SearchLeg(size_t leg,
+                                                                                 std::list<CGraphElement>& path,
+                                                                                 Routing::CRouteComputeSettings settings)
+    {
+        const auto& [from, to] = m_requests[leg];
+        Routing::CAvoids avoids;
+        Routing::CComputeStatus status(nullptr, {});
+        const auto start = RouteCompute::Track::CWaypoint::Create(m_provider, from, settings);
+        const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
+        RouteCompute::Car::CRoutingCar search(status, m_provider, start.get(), target.get(), avoids, settings, false,
+                                              {}, static_cast<int>(from.GetStartTime()), NoTraffic);
+        uint32_t visited = 0;
+        int32_t arrival = 0;
+        const bool found = search.ComputeMinPath(path, visited, arrival);
+        m_bLastRanOutAfterClimbing = search.RanOutAfterClimbing();
+        if (!found)
+            return {std::nullopt, status.GetLastError()};
+        m_lastCost = search.ResultCost();
+        return {Counts{search.ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())},
+                status.GetLastError()};
+    }
+
     RouteCompute::MapReaderServiceProvider m_provider;
     std::vector<std::pair<Routing::CComputeRequest, Routing::CComputeRequest>> m_requests;
     RouteCompute::Overlay::RouteOverlays m_overlays;
     std::optional<double> m_lastCost;
     std::string m_lastFallback;
+    Routing::CComputeStatus::EResult m_lastResult = Routing::CComputeStatus::csESuccess;
+    bool m_bLastRanOutAfterClimbing = false;
 };
 
 }  // namespace RoutingBenchmark

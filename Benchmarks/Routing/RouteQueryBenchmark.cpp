@@ -113,8 +113,11 @@ void BM_EngineRouteQuery(benchmark::State& state)
 
 // The same legs over the routing overlay (customized before the first sample), then, for the check, searched over
 // the whole graph in the same run: the label counts the legs left to the search over the whole graph ("searched")
-// and those whose cost differs from the search's by more than 0.01% ("differ"). peak_MB is the process's peak memory
-// when the overlay's legs are done, before the check's searches.
+// and those whose cost differs from the search's by more than 0.01% ("differ"; "cheaper" counts those the overlay
+// routes for less, where the search's coarse levels lost the cheapest way), or, without a route, whose end cut
+// off is not the one the car's executor names without the overlay ("named_otherwise"; "no_route" counts the legs
+// the overlay answers without one). peak_MB is the process's peak memory when the overlay's legs are done, before
+// the check's searches.
 void BM_OverlayRouteQuery(benchmark::State& state)
 {
     const RoutedMaps maps(static_cast<EMaps>(state.range(0)), static_cast<size_t>(state.range(1)));
@@ -135,6 +138,7 @@ void BM_OverlayRouteQuery(benchmark::State& state)
     size_t failed = 0;
     size_t searched = 0;
     std::vector<std::optional<double>> costs(legs.Count());
+    std::vector<std::optional<Routing::CComputeStatus::EResult>> cutOffs(legs.Count());
     for (auto _ : state)
     {
         for (size_t leg = 0; leg < legs.Count(); ++leg, ++queries)
@@ -157,21 +161,36 @@ void BM_OverlayRouteQuery(benchmark::State& state)
                 hash.AddFailure();
             failed += !counts;
             costs[leg] = counts ? legs.LastCost() : std::nullopt;
+            if (!counts && legs.LastFallback().empty())
+                cutOffs[leg] = legs.LastResult();
         }
     }
     state.counters["peak_MB"] = PeakResidentMegabytes();
     size_t differ = 0;
+    size_t cheaper = 0;
+    size_t noRoute = 0;
+    size_t namedOtherwise = 0;
     for (size_t leg = 0; leg < legs.Count(); ++leg)
     {
+        if (cutOffs[leg])
+        {
+            ++noRoute;
+            namedOtherwise += *cutOffs[leg] != legs.ExecutorResult(leg);
+        }
         std::list<CGraphElement> path;
         const std::optional<double> reference = legs.Route(leg, path) ? legs.LastCost() : std::nullopt;
-        differ += costs[leg].has_value() != reference.has_value() ||
-                  (reference && std::abs(*costs[leg] - *reference) > 1e-4 * *reference);
+        const bool differs = costs[leg].has_value() != reference.has_value() ||
+                             (reference && std::abs(*costs[leg] - *reference) > 1e-4 * *reference);
+        differ += differs;
+        cheaper += differs && costs[leg] && reference && *costs[leg] < *reference;
     }
     ReportQueries(state, samples, queries, failed);
     byLength.Report(state);
     state.counters["searched"] = static_cast<double>(searched);
     state.counters["differ"] = static_cast<double>(differ);
+    state.counters["cheaper"] = static_cast<double>(cheaper);
+    state.counters["no_route"] = static_cast<double>(noRoute);
+    state.counters["named_otherwise"] = static_cast<double>(namedOtherwise);
     state.counters["overlay_MB"] = static_cast<double>(legs.Overlays().ByteSize()) / 1e6;
     state.SetLabel("routes " + hash.Text());
 }

@@ -1,7 +1,7 @@
 // The car's and the walker's legs over the routing overlay against the search over the whole graph, the reference,
 // on the map the build makes of each extract of Data/osm, between seeded positions along its roads: a leg the overlay
-// routes costs what the search finds (within 0.01%), fails where it fails, and most legs are routed over the overlay;
-// the others are left to the search, each with its reason.
+// routes costs what the search finds (within 0.01%), fails where it fails, naming the end cut off it names, and most
+// legs are answered over the overlay; the others are left to the search, each with its reason.
 #include "Routing/Reference/OsmExtracts.h"
 #include "Routing/Support/MonacoRouting.h"
 
@@ -36,6 +36,7 @@ struct Leg
 {
     bool found = false;
     std::optional<double> cost;  // none where the search answered from its ends alone
+    Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csESuccess;
 };
 
 class OverlayExtractRoutesTest : public RoutingTest::MonacoRouting, public ::testing::WithParamInterface<OsmExtract>
@@ -77,22 +78,30 @@ protected:
                                                                 graph);
     }
 
-    // The leg searched over the whole graph.
+    // The leg searched over the whole graph, as the executors search it: on level 0 alone again where a search that
+    // climbed ran out.
     Leg Searched(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to, const Kind& kind)
     {
         Routing::CRouteComputeSettings settings = SettingsOf(kind);
         Routing::CComputeStatus status(nullptr, {});
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        const auto search =
-            SearchOf(kind, status, settings, start.get(), target.get(), RouteCompute::RouteComputeBase::EGraph::Whole);
-        std::list<CGraphElement> path;
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        EXPECT_TRUE(search->IsSetUp());
         Leg leg;
-        leg.found = search->ComputeMinPath(path, visited, arrival);
-        leg.cost = search->ResultCost();
+        for (bool climbed = true; climbed;)
+        {
+            status.ResetError();
+            const auto search = SearchOf(kind, status, settings, start.get(), target.get(),
+                                         RouteCompute::RouteComputeBase::EGraph::Whole);
+            std::list<CGraphElement> path;
+            uint32_t visited = 0;
+            int32_t arrival = 0;
+            EXPECT_TRUE(search->IsSetUp());
+            leg.found = search->ComputeMinPath(path, visited, arrival);
+            leg.cost = search->ResultCost();
+            climbed = !leg.found && search->RanOutAfterClimbing();
+            settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
+        }
+        leg.result = status.GetLastError();
         return leg;
     }
 
@@ -105,13 +114,12 @@ protected:
         Routing::CComputeStatus status(nullptr, {});
         const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
         const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        const auto plannedSearch = [&]
+        const auto plannedSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
         {
             status.ResetError();
-            return SearchOf(kind, status, settings, start.get(), target.get(),
-                            RouteCompute::RouteComputeBase::EGraph::PlannedWay);
+            return SearchOf(kind, status, settings, start.get(), target.get(), graph);
         };
-        const auto search = plannedSearch();
+        const auto search = plannedSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
         const auto metric = Overlays().MetricFor(*m_provider, *search);
         if (!metric)
         {
@@ -123,12 +131,12 @@ protected:
         int32_t arrival = 0;
         const RouteCompute::Overlay::OverlayLeg leg =
             RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
-        if (!leg.routed)
+        if (!leg.routed && !leg.fallbackReason.empty())
         {
             fallback = leg.fallbackReason;
             return std::nullopt;
         }
-        return Leg{true, leg.cost};
+        return Leg{leg.routed, leg.cost, status.GetLastError()};
     }
 
     // One store for the suite's legs, as the routing module keeps one for its computations.
@@ -152,6 +160,7 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
         SCOPED_TRACE(kind.name);
         size_t routable = 0;
         size_t routed = 0;
+        size_t named = 0;
         std::map<std::string, size_t> fallbacks;
         for (size_t pair = 0; pair < count; ++pair)
         {
@@ -171,6 +180,13 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
                 EXPECT_TRUE(fallback != "the overlay finds no way between the ends" || !searched.found);
                 continue;
             }
+            if (!overlay->found)
+            {
+                ++named;
+                ASSERT_FALSE(searched.found) << "the overlay finds no route where the search finds one";
+                EXPECT_EQ(overlay->result, searched.result);
+                continue;
+            }
             ++routed;
             ASSERT_TRUE(searched.found) << "the overlay routes a leg the search finds no route for";
             ASSERT_EQ(overlay->cost.has_value(), searched.cost.has_value());
@@ -180,8 +196,8 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
         std::string reasons;
         for (const auto& [reason, times] : fallbacks)
             reasons += ", " + std::to_string(times) + " " + reason;
-        std::printf("%s %s: %zu of %zu routes over the overlay; searched: %s\n", extract.name, kind.name, routed,
-                    routable, reasons.empty() ? "none" : reasons.c_str() + 2);
+        std::printf("%s %s: %zu of %zu routes over the overlay, %zu ends cut off named; searched: %s\n", extract.name,
+                    kind.name, routed, routable, named, reasons.empty() ? "none" : reasons.c_str() + 2);
         // A price that depends on the way taken (a bad short cut over local roads, a ban over a via road) is
         // searched within the overlay's corridor: every car leg with a route is the overlay's, and the legs left to
         // the search are a few walks from roads for walkers' ends only.

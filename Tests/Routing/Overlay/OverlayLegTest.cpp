@@ -6,6 +6,7 @@
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 
 #include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/GridRouting.h"
 #include "Routing/Support/LegSearch.h"
 
 #include "MapBuilder/Output/MapBuild.h"
@@ -24,11 +25,13 @@ namespace
 {
 struct OverlayOutcome
 {
-    std::string fallback;  // empty when routed over the overlay
+    std::string fallback;  // empty when answered over the overlay
     std::string path;
+    Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csESuccess;
 };
 
-class OverlayLegTest : public RoutingTest::LegSearch
+// The legs of a fixture's maps over the overlay and over the whole graph, its paths told as it tells them.
+template <class Fixture> class OverlayLegs : public Fixture
 {
 protected:
     // The leg as the car's executor tries it over the overlay.
@@ -40,21 +43,22 @@ protected:
     OverlayOutcome OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
                                RouteCompute::Overlay::RouteOverlays& overlays)
     {
-        Routing::CRouteComputeSettings settings = m_settings;
+        RouteCompute::MapReaderServiceProvider& provider = *this->m_provider;
+        Routing::CRouteComputeSettings settings = this->m_settings;
         settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
+        const auto start = RouteCompute::Track::CWaypoint::Create(provider, from, settings);
+        const auto target = RouteCompute::Track::CWaypoint::Create(provider, to, settings);
         Routing::CComputeStatus status(nullptr, {});
-        const auto plannedSearch = [&]
+        const auto plannedSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
         {
             status.ResetError();
             return std::make_unique<RouteCompute::Car::CRoutingCar>(
-                status, *m_provider, start.get(), target.get(), m_avoids, settings, false,
+                status, provider, start.get(), target.get(), this->m_avoids, settings, false,
                 RouteCompute::RecomputeRoute(), static_cast<int>(from.GetStartTime()), RoutingTest::NoTrafficAvoids(),
-                RouteCompute::Car::CRoutingCar::EGraph::PlannedWay);
+                graph);
         };
-        const auto search = plannedSearch();
-        const auto metric = overlays.MetricFor(*m_provider, *search);
+        const auto search = plannedSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
+        const auto metric = overlays.MetricFor(provider, *search);
         if (!metric)
             return {"no overlay", {}};
         std::list<CGraphElement> path;
@@ -62,19 +66,29 @@ protected:
         int32_t arrival = 0;
         const RouteCompute::Overlay::OverlayLeg leg =
             RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
-        return {leg.fallbackReason, leg.routed ? Names(path) : std::string()};
+        return {leg.fallbackReason, leg.routed ? this->Describe(path) : std::string(), status.GetLastError()};
     }
 
     // The leg searched over the whole graph, the reference.
+    RoutingTest::LegOutcome SearchedWhole(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
+    {
+        return this->template Search<RouteCompute::Car::CRoutingCar>(from, to, false, RouteCompute::RecomputeRoute(),
+                                                                     static_cast<int>(from.GetStartTime()),
+                                                                     RoutingTest::NoTrafficAvoids());
+    }
     std::string Searched(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
     {
-        const RoutingTest::LegOutcome outcome = Search<RouteCompute::Car::CRoutingCar>(
-            from, to, false, RouteCompute::RecomputeRoute(), static_cast<int>(from.GetStartTime()),
-            RoutingTest::NoTrafficAvoids());
+        const RoutingTest::LegOutcome outcome = SearchedWhole(from, to);
         EXPECT_TRUE(outcome.computed) << outcome.result;
         return outcome.path;
     }
 
+    RouteCompute::Overlay::RouteOverlays m_overlays;
+};
+
+class OverlayLegTest : public OverlayLegs<RoutingTest::LegSearch>
+{
+protected:
     // A---B---C with the turn from AB onto BD banned, for a fastest car.
     //     |   |
     //     D---E
@@ -89,8 +103,10 @@ A---B---C
         Load(picture);
         UseVehicle(Routing::CarBasic, Routing::Fastest);
     }
+};
 
-    RouteCompute::Overlay::RouteOverlays m_overlays;
+class OverlayBorderTest : public OverlayLegs<RoutingTest::GridRouting>
+{
 };
 
 // The turn from AB onto BD is banned: the leg goes round by C and E, over the overlay as over the whole graph.
@@ -155,6 +171,57 @@ A---B---C---F
     EXPECT_EQ(Searched(start, target), "BD DE");
 }
 
+// AB, BC and CD are private, the start on AB: the car's costs waive the price of a block's roads near a start among
+// them, and the overlay's metric of such a start waives it too, so its plan costs no more than the search's drive.
+//
+//   A---B---C---D---E
+TEST_F(OverlayLegTest, AStartAmongTheRoadsOfABlockIsRoutedOverTheOverlay)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture("A---B---C---D---E");
+    for (const char* road : {"AB", "BC", "CD"})
+        picture.access[road] = {{"access", "private"}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const OverlayOutcome overlay = OverOverlay(RequestOn("AB"), RequestOn("DE"));
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "BC CD DE");
+    EXPECT_EQ(Searched(RequestOn("AB"), RequestOn("DE")), "BC CD DE");
+}
+
+// No way over the overlay joins the square to the road H-I: its end cut off is the one the search over the whole
+// graph names, the destination's from the square, the start's from H-I, and no route is searched for over the whole.
+//
+//   A---B---C---D
+//   |   |   |
+//   E---F---G      H---I
+TEST_F(OverlayLegTest, AnEndCutOffIsTheOneTheSearchOverTheWholeGraphNames)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A---B---C---D
+|   |   |
+E---F---G      H---I
+)"));
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const struct
+    {
+        const char* from;
+        const char* to;
+        Routing::CComputeStatus::EResult cutOff;
+    } cases[] = {{"AB", "HI", Routing::CComputeStatus::csETargetCutOff},
+                 {"HI", "FG", Routing::CComputeStatus::csEStartCutOff}};
+    for (const auto& leg : cases)
+    {
+        SCOPED_TRACE(std::string(leg.from) + " to " + leg.to);
+        const OverlayOutcome overlay = OverOverlay(RequestOn(leg.from), RequestOn(leg.to));
+        EXPECT_EQ(overlay.fallback, "");
+        EXPECT_EQ(overlay.result, leg.cutOff);
+        m_status.Reset();
+        const RoutingTest::LegOutcome searched = SearchedWhole(RequestOn(leg.from), RequestOn(leg.to));
+        EXPECT_FALSE(searched.computed);
+        EXPECT_EQ(searched.result, leg.cutOff);
+    }
+}
+
 // A map of an older build has no overlay file, and one whose cells leave out its junctions is refused: either way
 // the leg is searched over the whole graph, and the route is the search's.
 //
@@ -179,5 +246,23 @@ TEST_F(OverlayLegTest, AMapWhoseCellsAreAnothersIsSearchedOverTheWholeGraph)
     UseVehicle(Routing::CarBasic, Routing::Fastest);
     EXPECT_EQ(OverOverlay(RequestOn("AB"), RequestOn("BC")).fallback, "no overlay");
     EXPECT_EQ(Searched(RequestOn("AB"), RequestOn("BC")), "BC");
+}
+// A destination at the border, on the road east of it: the drive from the west arrives there over the west map's
+// road, which the overlay's targets hold as the east map's junction's own, and the plan is the search's route.
+//
+//   c6r4 --- c7r4 --- border.4 --- c8r4      (west map | east map)
+TEST_F(OverlayBorderTest, ADestinationAtTheBorderIsReachedOverEitherMapsRoad)
+{
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const Routing::CComputeRequest start = RequestOn(West(), "c6r4", "c7r4");
+    const MapBuilder::GeoPoint border = East().Place("border.4").position;
+    const Library::LONGPOSITION at(border.x, border.y);
+    const Routing::CComputeRequest target(RoadBetween(East(), "border.4", "c8r4"), at, at, 0, Routing::Exact,
+                                          Routing::CarBasic, Library::Heading::Invalid, Root::CString(), 0.0,
+                                          Library::LONGRECT::Invalid);
+    const OverlayOutcome overlay = OverOverlay(start, target);
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "c7r4 border.4");
+    EXPECT_EQ(Searched(start, target), "c7r4 border.4");
 }
 }  // namespace

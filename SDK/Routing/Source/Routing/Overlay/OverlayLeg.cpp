@@ -45,10 +45,14 @@ std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology&
         const std::optional<uint32_t> junction = topology.JunctionOf(point->m_iso, point->m_nPointOffset);
         if (!junction)
             continue;
-        for (const uint32_t node : topology.Arrivals(*junction))
+        // At a border the drive arrives over either map's roads.
+        for (const uint32_t same : topology.JunctionsAt(*junction))
         {
-            if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
-                targets.push_back({node, *cost});
+            for (const uint32_t node : topology.Arrivals(same))
+            {
+                if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
+                    targets.push_back({node, *cost});
+            }
         }
     }
     return targets;
@@ -96,6 +100,24 @@ Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const s
     const bool found = search.ComputeMinPath(path, visited, arrival);
     return {found, found ? search.ResultCost() : std::nullopt};
 }
+// The leg the overlay finds no way for.
+OverlayLeg NoWay(const RouteComputeBase& search, const SearchAgain& again, std::list<CGraphElement>& path,
+                 uint32_t& visited, int32_t& arrival)
+{
+    constexpr const char* kNoWay = "the overlay finds no way between the ends";
+    if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian)
+        return {false, kNoWay, {}};
+    const std::unique_ptr<RouteComputeBase> whole = again(RouteComputeBase::EGraph::Whole);
+    if (!whole || !whole->IsSetUp())
+        return {false, kNoWay, {}};
+    whole->EndOnceCutOffEndKnown();
+    path.clear();
+    const bool found = whole->ComputeMinPath(path, visited, arrival);
+    path.clear();
+    if (!found && whole->CutOffEndNamed())
+        return {false, {}, {}};
+    return {false, found ? "the search found a route where the overlay finds no way" : kNoWay, {}};
+}
 }  // namespace
 
 OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
@@ -125,7 +147,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         way = std::move(found->nodes);
     }
     if (planned == std::numeric_limits<double>::infinity())
-        return {false, "the overlay finds no way between the ends", {}};
+        return NoWay(search, again, path, visited, arrival);
     Run run = RunKeptTo(search, topology, way, path, visited, arrival);
     if (run.found && (!run.cost || Agrees(*run.cost, planned)))
         return {true, {}, run.cost};
@@ -145,7 +167,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     {
         const bool last = upper <= planned * (1.0 + slack);
         const double within = (last ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
-        const std::unique_ptr<RouteComputeBase> fresh = again();
+        const std::unique_ptr<RouteComputeBase> fresh = again(RouteComputeBase::EGraph::PlannedWay);
         if (!fresh || !fresh->IsSetUp())
             break;
         run = RunKeptTo(*fresh, topology, CorridorWithin(metric, sources, targets, within), path, visited, arrival);

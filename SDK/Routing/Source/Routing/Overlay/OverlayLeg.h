@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
+
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
 #include <cstdint>
@@ -11,24 +13,23 @@
 
 namespace RouteCompute
 {
-class RouteComputeBase;
-
 namespace Overlay
 {
 class OverlayMetric;
 
-// A leg routed over the overlay, or why not: then the caller searches the whole graph, the reference.
+// A leg routed over the overlay, or why not: then the caller searches the whole graph, the reference. Neither routed
+// nor a reason: the leg has no route, and the search stopped the computation with the end cut off in its status.
 struct OverlayLeg
 {
     bool routed = false;
-    std::string fallbackReason;  // empty when routed
+    std::string fallbackReason;
     // The route's cost, in the unit of the compute type; none where the search answered from its ends alone.
     std::optional<double> cost;
 };
 
-// The same leg's search set up afresh, its status's error cleared, to keep to a way planned otherwise; null when the
-// computation was stopped.
-using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>()>;
+// The same leg's search set up afresh over the graph given, its status's error cleared: to keep to a way planned
+// otherwise, or over the whole graph; null when the computation was stopped.
+using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(RouteComputeBase::EGraph graph)>;
 
 // Plans a set-up search's way over the overlay, then runs the search kept to the roads of that way: the search's
 // first moves and its last ones into the target, priced as it prices them, the cheapest way between them over the
@@ -39,6 +40,9 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>()>;
 // (again) and kept to the corridor of every way over the overlay that costs at most a bound, which holds every
 // cheaper drive: 5% above the plan, then wider a few times up to what the search found; a route within the bound is the
 // leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
+// No way over the overlay is no drive of a car: a search over the whole graph set up again names the end cut off as
+// its run out front would, ended once that end is known (EndOnceCutOffEndKnown). A walk may end on roads for
+// walkers' ends only, which no turn of the overlay takes: the search over the whole graph answers it.
 // Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that is not
 // exact, a walk from roads for walkers' ends only, roads avoided by the leg's own avoids or its traffic, and roads
 // whose price or direction changes with the time of day. The searches must be set up to keep to level 0; path,

@@ -56,6 +56,7 @@ OverlayMetric::OverlayMetric(std::shared_ptr<const OverlayTopology> topology, co
     : m_pTopology(std::move(topology)), m_levels(m_pTopology->Levels())
 {
     BuildTurns(makePrice, stop);
+    CheckTurnsKeepToCells();
     NumberCells();
     for (size_t level = 1; level <= m_levels.size(); ++level)
     {
@@ -116,6 +117,22 @@ void OverlayMetric::BuildTurns(const MakePriceTurns& makePrice, const std::atomi
     {
         for (const Turn& turn : TurnsFrom(node))
             m_into[filled[turn.to]++] = {node, turn.cost};
+    }
+}
+
+void OverlayMetric::CheckTurnsKeepToCells() const
+{
+    const OverlayTopology& topology = *m_pTopology;
+    for (uint32_t node = 0; node < topology.NodeCount(); ++node)
+    {
+        for (const Turn& turn : TurnsFrom(node))
+        {
+            for (size_t level = 1; level <= topology.Levels(); ++level)
+            {
+                if (topology.Cell(node, level) != topology.CellFrom(turn.to, level))
+                    throw std::runtime_error("an overlay turn leaves the cell of its junction");
+            }
+        }
     }
 }
 

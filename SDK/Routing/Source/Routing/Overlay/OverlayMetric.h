@@ -45,7 +45,8 @@ class OverlayMetric
 public:
     static constexpr uint32_t kNone = OverlayTopology::kNone;
 
-    // Customizes on up to two threads; throws what a pricer throws, and CustomizationStopped once stop is set.
+    // Customizes on up to two threads; throws what a pricer throws, std::runtime_error where a turn joins two cells,
+    // and CustomizationStopped once stop is set.
     OverlayMetric(std::shared_ptr<const OverlayTopology> topology, const MakePriceTurns& makePrice,
                   const std::atomic<bool>* stop = nullptr);
 
@@ -99,6 +100,9 @@ private:
     struct Search;
 
     void BuildTurns(const MakePriceTurns& makePrice, const std::atomic<bool>* stop);
+    // A turn passes at one junction, within its cell on every level: the cliques hold every way between borders only
+    // so. Throws where a turn joins two cells (the topology did not see two maps' junctions as one).
+    void CheckTurnsKeepToCells() const;
     void NumberCells();
     void FindBoundaries(size_t level);
     void Customize(size_t level, const std::atomic<bool>* stop);

@@ -3,8 +3,11 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace RouteCompute::Overlay
 {
@@ -28,7 +31,10 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
     m_junctionCells.resize(levels);
     m_cellCounts.assign(levels, 0);
 
-    // Each junction's cells, numbered across the maps.
+    // Each junction's cells, numbered across the maps. A drive passes from one map to the next where both have a
+    // junction (their border): there the later map's junction takes the earlier one's cells, so that every turn,
+    // which leaves the junction its road ends at, stays within the cell of that junction on every level.
+    std::map<std::tuple<int32_t, int32_t, uint8_t>, uint32_t> firstAt;
     uint32_t junctions = 0;
     for (size_t m = 0; m < m_maps.size(); ++m)
     {
@@ -39,13 +45,25 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
         junctions += static_cast<uint32_t>(graph.JunctionCount());
         for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
         {
-            const std::optional<uint32_t> index = cells.Find(graph.nodes[junction].offset);
+            const MapReader::CompactGraph::Node& node = graph.nodes[junction];
+            const std::optional<uint32_t> index = cells.Find(node.offset);
             if (!index)
                 throw std::runtime_error("the overlay cells of " + std::string(m_maps[m].iso.GetText()) +
-                                         " leave out the junction at " + std::to_string(graph.nodes[junction].offset));
+                                         " leave out the junction at " + std::to_string(node.offset));
+            const auto [twin, first] = m_maps.size() > 1
+                                           ? firstAt.try_emplace({node.x, node.y, node.z}, m_firstJunction[m] + junction)
+                                           : std::pair{firstAt.end(), true};
             for (size_t level = 1; level <= levels; ++level)
-                m_junctionCells[level - 1].push_back(m_cellCounts[level - 1] +
-                                                     (level <= cells.Levels() ? cells.CellOf(*index, level) : 0));
+                m_junctionCells[level - 1].push_back(
+                    !first ? m_junctionCells[level - 1][twin->second]
+                           : m_cellCounts[level - 1] + (level <= cells.Levels() ? cells.CellOf(*index, level) : 0));
+            if (!first)
+            {
+                std::vector<uint32_t>& same = m_sameJunctions[twin->second];
+                if (same.empty())
+                    same.push_back(twin->second);
+                same.push_back(m_firstJunction[m] + junction);
+            }
         }
         for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
         {
@@ -64,6 +82,14 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
     }
     m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
     m_firstJunction.push_back(junctions);
+    std::vector<std::vector<uint32_t>> groups;
+    for (const auto& [first, same] : m_sameJunctions)
+        groups.push_back(same);
+    for (const std::vector<uint32_t>& same : groups)
+    {
+        for (const uint32_t junction : same)
+            m_sameJunctions[junction] = same;
+    }
 
     m_arrivalsStart.assign(junctions + 1, 0);
     for (const uint32_t end : m_endJunction)
@@ -80,6 +106,12 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
         if (m_endJunction[node] != kNone)
             m_arrivals[filled[m_endJunction[node]]++] = node;
     }
+}
+
+std::vector<uint32_t> OverlayTopology::JunctionsAt(uint32_t junction) const
+{
+    const auto same = m_sameJunctions.find(junction);
+    return same != m_sameJunctions.end() ? same->second : std::vector<uint32_t>{junction};
 }
 
 std::span<const uint32_t> OverlayTopology::Arrivals(uint32_t junction) const

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class CGraphElement;
@@ -20,7 +21,8 @@ namespace RouteCompute::Overlay
 // it leaves and ends at, and the cell of each junction on every level. A node lies in the cell of the junction it
 // ends at (of the one it leaves, for a road that ends where the map's graph does); a node whose two junctions lie in
 // two cells of a level crosses that level's border (Crosses). Levels above a map's own hold the whole map in one
-// cell; cells are numbered across the maps. Read-only once made.
+// cell; cells are numbered across the maps, and a junction where an earlier map has one (their border) lies in that
+// one's cells. Read-only once made.
 //
 //   OverlayTopology topology({{iso, graph, cells}});
 //   for (const uint32_t node : topology.Arrivals(*topology.JunctionOf(iso, offset))) ...
@@ -50,6 +52,9 @@ public:
     // The junction the node's road ends at; kNone where the map's graph ends.
     uint32_t EndJunction(uint32_t node) const { return m_endJunction[node]; }
     std::span<const uint32_t> Arrivals(uint32_t junction) const;
+    // The junction and those of the other maps at its place (their border, where a drive passes from one map to the
+    // next), which share its cells.
+    std::vector<uint32_t> JunctionsAt(uint32_t junction) const;
     // The node's road as the junction it leaves reads it.
     CGraphElement ElementOf(uint32_t node) const;
     // The node of a level-0 road as the search reads it; none for a road of another map or level.
@@ -75,6 +80,7 @@ private:
     std::vector<uint32_t> m_arrivals;
     std::vector<std::vector<uint32_t>> m_junctionCells;  // by level from 1, by junction
     std::vector<uint32_t> m_cellCounts;                  // by level from 1
+    std::unordered_map<uint32_t, std::vector<uint32_t>> m_sameJunctions;  // of the junctions that have others
     bool m_bTimedRoads = false;
 };
 }  // namespace RouteCompute::Overlay

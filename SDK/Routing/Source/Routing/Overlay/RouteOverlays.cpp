@@ -26,23 +26,25 @@ namespace
 {
 constexpr size_t kKeptMetrics = 2;
 
-// Only the car's costs price the roads of a block.
-bool TargetInRoadBlock(const RouteComputeBase& search)
+// Only the car's costs price the roads of a block, and waive the price near an end that lies among them.
+bool EndInRoadBlock(const RouteComputeBase& search)
 {
+    if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian)
+        return false;
     const auto& road = search.Target().GetCtrlPtProfile().GetNAPRoad();
-    return search.Settings().m_routingSettings.m_eVehicle != Routing::Pedestrian && road &&
-           road->GetAttribute().GetAttribute(MapReader::IPMblock) != 0;
+    return (road && road->GetAttribute().GetAttribute(MapReader::IPMblock) != 0) ||
+           search.Endpoints().m_fromInfo.m_attributes.GetAttribute(MapReader::IPMblock) != 0;
 }
 
 // A pricer for each worker of a customization, each reading the maps through a provider of its own.
 MakePriceTurns PricersOf(const RoutingMaps& maps, const Routing::CRouteComputeSettings& settings,
-                         const Routing::CAvoids& avoids, uint32_t scale, bool targetInRoadBlock,
+                         const Routing::CAvoids& avoids, uint32_t scale, bool endInRoadBlock,
                          const std::shared_ptr<const OverlayTopology>& topology)
 {
-    return [&maps, &settings, &avoids, scale, targetInRoadBlock, &topology]
+    return [&maps, &settings, &avoids, scale, endInRoadBlock, &topology]
     {
         auto provider = std::make_shared<MapReaderServiceProvider>(maps);
-        auto pricer = std::make_shared<TurnPricer>(*provider, settings, avoids, scale, targetInRoadBlock, topology);
+        auto pricer = std::make_shared<TurnPricer>(*provider, settings, avoids, scale, endInRoadBlock, topology);
         return PriceTurns([provider, pricer](uint32_t node, std::vector<Turn>& turns)
                           { pricer->TurnsOf(node, turns); });
     };
@@ -53,7 +55,7 @@ std::string MetricKey(MapReaderServiceProvider& provider, const RouteComputeBase
     Root::JSONObject json;
     search.Settings().SerializeToJson(json["settings"]);
     search.Avoids().SerializeToJson(json["avoids"], *provider.GetMapServices());
-    return std::to_string(search.Endpoints().m_nCostScale) + (TargetInRoadBlock(search) ? " block " : " ") +
+    return std::to_string(search.Endpoints().m_nCostScale) + (EndInRoadBlock(search) ? " block " : " ") +
            json.ToCString().GetBuffer();
 }
 }  // namespace
@@ -136,7 +138,7 @@ std::shared_ptr<const OverlayMetric> RouteOverlays::MetricFor(MapReaderServicePr
     }
     auto metric = std::make_shared<const OverlayMetric>(
         topology, PricersOf(provider.Maps(), search.Settings(), search.Avoids(), search.Endpoints().m_nCostScale,
-                            TargetInRoadBlock(search), topology));
+                            EndInRoadBlock(search), topology));
     Keep(key, metric);
     return metric;
 }
@@ -153,16 +155,16 @@ void RouteOverlays::CustomizeInTheBackground(const RoutingMaps& maps, const Rout
     auto settings = std::make_shared<const Routing::CRouteComputeSettings>(search.Settings());
     auto avoids = std::make_shared<const Routing::CAvoids>(search.Avoids());
     const uint32_t scale = search.Endpoints().m_nCostScale;
-    const bool targetInRoadBlock = TargetInRoadBlock(search);
+    const bool endInRoadBlock = EndInRoadBlock(search);
     const uint64_t generation = m_nGeneration;
     m_customizer = std::thread(
-        [this, maps, settings, avoids, scale, targetInRoadBlock, generation, key = std::move(key),
+        [this, maps, settings, avoids, scale, endInRoadBlock, generation, key = std::move(key),
          topology = std::move(topology)]
         {
             try
             {
                 auto metric = std::make_shared<const OverlayMetric>(
-                    topology, PricersOf(maps, *settings, *avoids, scale, targetInRoadBlock, topology), &m_bStop);
+                    topology, PricersOf(maps, *settings, *avoids, scale, endInRoadBlock, topology), &m_bStop);
                 const std::lock_guard lock(m_mutex);
                 // Maps loaded or released meanwhile have another topology.
                 if (m_nGeneration == generation)

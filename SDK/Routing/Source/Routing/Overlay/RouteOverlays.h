@@ -48,9 +48,9 @@ public:
     RouteOverlays& operator=(const RouteOverlays&) = delete;
 
     // The metric of a set-up search over the loaded maps: its vehicle, settings, avoids and reference speed, and
-    // whether a car's target lies among the roads of a block, whose price the car's costs waive near it. Null when no
-    // loaded map has overlay cells, and while the metric is customized in the background. Throws what the maps'
-    // reads throw.
+    // whether a car's start or target lies among the roads of a block, whose price the car's costs waive near it.
+    // Null when no loaded map has overlay cells, and while the metric is customized in the background. Throws what
+    // the maps' reads throw.
     std::shared_ptr<const OverlayMetric> MetricFor(MapReaderServiceProvider& provider, const RouteComputeBase& search);
     // The overlay's memory, for the benchmarks: the topology and the metrics kept.
     size_t ByteSize() const;

@@ -26,7 +26,7 @@ void NearBothEnds(ElementCostContext& candidate)
 }  // namespace
 
 TurnPricer::TurnPricer(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
-                       const Routing::CAvoids& avoids, uint32_t costScale, bool targetInRoadBlock,
+                       const Routing::CAvoids& avoids, uint32_t costScale, bool endInRoadBlock,
                        std::shared_ptr<const OverlayTopology> topology)
     : m_pTopology(std::move(topology)), m_settings(settings), m_avoids(avoids)
 {
@@ -41,7 +41,7 @@ TurnPricer::TurnPricer(MapReaderServiceProvider& provider, const Routing::CRoute
     m_pFilters = CreateAdjacentElementFilters(
         Car::CarRoadFilters{std::move(loader), Car::TruckRoadFilter(provider, m_settings.m_routingSettings)});
     m_pCosts = Car::MakeCarCostChain(provider, m_avoids, m_settings,
-                                     {costScale, targetInRoadBlock, false, &m_dClosestDistance, &m_nVisited});
+                                     {costScale, endInRoadBlock, false, &m_dClosestDistance, &m_nVisited});
 }
 
 TurnPricer::~TurnPricer() = default;

@@ -21,8 +21,8 @@ namespace Overlay
 // nothing before it and were near both ends (the car estimate's factors, which grow with the distances to the ends,
 // all 1; no stretch after an avoided area or on road class 4 yet; no time of day; a walker's roads for the ends only
 // closed). Each of those only adds to a search's cost or takes a road away, so a turn costs here at most what any
-// search pays for it. A car search whose target lies among the roads of a block has those roads' price waived near
-// it: the metric of such targets waives it everywhere.
+// search pays for it. A car search whose start or target lies among the roads of a block has those roads' price
+// waived near that end: the metric of such ends waives it everywhere.
 //
 //   TurnPricer pricer(provider, search.Settings(), avoids, search.Endpoints().m_nCostScale, false, topology);
 //   std::vector<Turn> turns;
@@ -32,7 +32,7 @@ class TurnPricer
 public:
     // The provider outlives the pricer; the settings and avoids are copied, the settings kept to level 0.
     TurnPricer(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
-               const Routing::CAvoids& avoids, uint32_t costScale, bool targetInRoadBlock,
+               const Routing::CAvoids& avoids, uint32_t costScale, bool endInRoadBlock,
                std::shared_ptr<const OverlayTopology> topology);
     ~TurnPricer();
 

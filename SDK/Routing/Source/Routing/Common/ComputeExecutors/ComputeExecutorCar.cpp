@@ -50,12 +50,12 @@ bool SearchLeg(RouteComputeContext& context, const TrafficAvoidSource& trafficAv
 
 bool ComputeExecutorCar::ComputeExecutor(RouteComputeContext& context)
 {
-    const auto planned = [&](Routing::CRouteComputeSettings& settings)
+    const auto planned = [&](Routing::CRouteComputeSettings& settings, RouteComputeBase::EGraph graph)
     {
         return std::make_unique<Car::CRoutingCar>(
             context.status, context.mapAccess, context.start.get(), context.target.get(), context.part->GetAvoids(),
             settings, false, context.recomputeData, static_cast<int>(context.part->GetFromRequest().GetStartTime()),
-            m_trafficAvoids, RouteComputeBase::EGraph::PlannedWay);
+            m_trafficAvoids, graph);
     };
     if (const std::optional<bool> answer = LegOverOverlay(context, m_pOverlays.get(), planned))
         return *answer;

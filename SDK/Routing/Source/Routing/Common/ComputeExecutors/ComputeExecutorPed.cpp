@@ -26,11 +26,12 @@ void ComputeExecutorPed::GenerateDirections(MapReaderServiceProvider& mapAccess,
 
 bool ComputeExecutorPed::ComputeExecutor(RouteComputeContext& context)
 {
-    const auto planned = [&](Routing::CRouteComputeSettings& settings)
+    const auto planned = [&](Routing::CRouteComputeSettings& settings, RouteComputeBase::EGraph graph)
     {
-        return std::make_unique<Pedestrian::CRoutingPedestrian>(
-            context.status, context.mapAccess, context.start.get(), context.target.get(), context.part->GetAvoids(),
-            settings, m_trafficAvoids, RouteComputeBase::EGraph::PlannedWay);
+        return std::make_unique<Pedestrian::CRoutingPedestrian>(context.status, context.mapAccess,
+                                                                context.start.get(), context.target.get(),
+                                                                context.part->GetAvoids(), settings, m_trafficAvoids,
+                                                                graph);
     };
     if (const std::optional<bool> answer = LegOverOverlay(context, m_pOverlays.get(), planned))
         return *answer;

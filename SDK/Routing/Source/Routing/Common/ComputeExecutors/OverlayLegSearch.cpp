@@ -61,19 +61,20 @@ std::optional<bool> LegOverOverlay(RouteComputeContext& context, Overlay::RouteO
         const LevelsKept levels(settings, Routing::CRouteComputeSettings::EGraphLevels::Level0);
         if (refusal.empty())
         {
-            const std::unique_ptr<RouteComputeBase> search = makeSearch(settings);
+            const std::unique_ptr<RouteComputeBase> search = makeSearch(settings, RouteComputeBase::EGraph::PlannedWay);
             const std::shared_ptr<const Overlay::OverlayMetric> metric =
                 overlays->MetricFor(context.mapAccess, *search);
             if (!metric)
                 refusal = "no overlay in the maps for it (yet)";
             else
             {
-                const Overlay::SearchAgain again = [&]() -> std::unique_ptr<RouteComputeBase>
+                const Overlay::SearchAgain again =
+                    [&](RouteComputeBase::EGraph graph) -> std::unique_ptr<RouteComputeBase>
                 {
                     if (context.status.IsComputeStoped())
                         return nullptr;
                     context.status.ResetError();
-                    return makeSearch(settings);
+                    return makeSearch(settings, graph);
                 };
                 const Overlay::OverlayLeg leg = Overlay::RouteOverOverlay(*search, again, *metric, context.path,
                                                                           context.searchCounter, context.arrivalTime);
@@ -81,6 +82,12 @@ std::optional<bool> LegOverOverlay(RouteComputeContext& context, Overlay::RouteO
                 {
                     MORVA_LOG(Debug) << "Routing: leg routed over the overlay";
                     return true;
+                }
+                if (leg.fallbackReason.empty())
+                {
+                    MORVA_LOG(Debug) << "Routing: leg without a route over the overlay, its end cut off named";
+                    context.path.clear();
+                    return false;
                 }
                 refusal = leg.fallbackReason;
             }

@@ -119,6 +119,14 @@ public:
     std::optional<double> CostIntoTarget(const CGraphElement& arrival);
     // From now on the search takes no road allowed refuses (its seeds are the start's own).
     void KeepToRoads(std::function<bool(const CGraphElement&)> allowed) { m_allowedRoads = std::move(allowed); }
+    // For a caller that knows the leg has no route (the routing overlay found no way over turns that hold every
+    // drive), a search on level 0 over the whole graph: it ends as soon as the end its run out front would name cut
+    // off is known (CutOffEnd's rule), stopped as then: the destination's once it has taken as many junctions as the
+    // walk over the destination's side, walked beside it, takes. To a target on a road closed both ways, which a car
+    // search may reach over closed roads though the overlay's turns do not take them, the search runs whole.
+    void EndOnceCutOffEndKnown() { m_bNoRouteKnown = true; }
+    // The end the last run named cut off when it stopped the computation; none else.
+    std::optional<Routing::CComputeStatus::EResult> CutOffEndNamed() const { return m_cutOffNamed; }
     // The cost of the last run's result, in the unit of its compute type; none without one.
     std::optional<double> ResultCost() const { return m_resultCost; }
     const LogicBundle& Endpoints() const { return m_logicBundle; }
@@ -183,6 +191,8 @@ protected:
     uint32_t m_nExpandedEntries = 0;
     bool m_bClimbed = false;  // an entry above graph level 0 was expanded
     bool m_bRanOutAfterClimbing = false;
+    bool m_bNoRouteKnown = false;
+    std::optional<Routing::CComputeStatus::EResult> m_cutOffNamed;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
     // The expanded junctions' distances to the target, its latitude terms computed while it stays where it is.
     std::optional<Library::Geometry::HaversineFrom<Library::LONGPOSITION_XYZ>> m_toTarget;

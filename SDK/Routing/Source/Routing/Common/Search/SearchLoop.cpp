@@ -55,6 +55,15 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     {
         return false;
     }
+    const bool pedestrian = m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
+    // A car search takes roads closed both ways towards a target on one, which no turn of the overlay knows: a route
+    // may lead there still.
+    const MapReader::CRoadFerryAttribute& target = m_logicBundle.m_toInfo.m_attributes;
+    const bool closedTarget =
+        target.GetAttribute(MapReader::PosDirection) == 0 && target.GetAttribute(MapReader::NegDirection) == 0;
+    std::optional<TargetSideWalk> targetSide;
+    if (m_bNoRouteKnown && !closedTarget)
+        targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, pedestrian);
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
@@ -63,6 +72,20 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         if (!m_pRestrictionManager->ShouldContinue(context))
         {
             break;
+        }
+        if (targetSide && !context.m_bFound && context.m_pCandidate == nullptr)
+        {
+            // The walk one junction a take: whichever side is the smaller, the answer costs twice its junctions.
+            targetSide->Step();
+            if (targetSide->TargetReadNothing())
+                targetSide.reset();
+            else if (!targetSide->HasMore() && m_nExpandedEntries + 1 >= targetSide->Walked())
+            {
+                _UpdateUi(/*always=*/true);
+                m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
+                m_rStatus.StopCompute(*m_cutOffNamed);
+                return false;
+            }
         }
     }
     _UpdateUi(/*always=*/true);
@@ -80,8 +103,7 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     if (m_pFront->IsEmpty())
     {
         const Routing::CComputeStatus::EResult cutOff =
-            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
-                      m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
+            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries, pedestrian);
         // A search that climbed may have run out only because a coarse level cannot come down far from the target
         // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first,
         // and one kept to a planned way only because the way was not the search's: the end is named, the
@@ -90,7 +112,10 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         if (m_bClimbed || m_allowedRoads)
             m_rStatus.SetError(cutOff);
         else
+        {
+            m_cutOffNamed = cutOff;
             m_rStatus.StopCompute(cutOff);
+        }
     }
     return false;
 }

@@ -6,61 +6,58 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
-#include <deque>
-#include <unordered_set>
-#include <utility>
-
 namespace RouteCompute
 {
-namespace
+TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target, bool pedestrian)
+    : m_rProvider(provider), m_bPedestrian(pedestrian)
 {
-struct Junction
-{
-    Library::CIso iso;
-    uint32_t offset = 0;
-};
-
-uint64_t KeyOf(const Junction& junction)
-{
-    return uint64_t{junction.iso.GetPacked()} << 32 | junction.offset;
+    Reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset});
+    if (target.m_bHasSecondary)
+        Reach({target.m_secondaryPoint.m_iso, target.m_secondaryPoint.m_nPointOffset});
 }
-}  // namespace
+
+void TargetSideWalk::Reach(const Junction& junction)
+{
+    if (junction.offset != CGraphElement::kNoOffset &&
+        m_seen.insert(uint64_t{junction.iso.GetPacked()} << 32 | junction.offset).second)
+        m_queue.push_back(junction);
+}
+
+void TargetSideWalk::Step()
+{
+    if (m_queue.empty())
+        return;
+    const Junction at = m_queue.front();
+    m_queue.pop_front();
+    MapReader::CAdjacentBufferStart start;
+    start.m_iso = at.iso;
+    start.m_nOffset = static_cast<int32_t>(at.offset);
+    start.m_bExcludeWalkways = !m_bPedestrian;
+    const std::shared_ptr<CAdjacentBuffer> junction = m_rProvider.GetAdjacentElements(start);
+    if (!junction && m_nWalked == 0)
+        m_bTargetReadNothing = true;
+    ++m_nWalked;
+    for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
+    {
+        bool away = false;
+        bool towards = false;
+        CGraphElement road;
+        if (junction->GetGraphElement(i, away, towards, m_bPedestrian, road) && (towards || m_bPedestrian))
+            Reach({road.GetIso(), road.GetToPointOffset()});
+    }
+}
 
 Routing::CComputeStatus::EResult CutOffEnd(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target,
                                            uint32_t forwardSettled, bool pedestrian)
 {
-    std::deque<Junction> queue;
-    std::unordered_set<uint64_t> seen;
-    const auto reach = [&](const Junction& junction)
+    TargetSideWalk walk(provider, target, pedestrian);
+    while (walk.HasMore())
     {
-        if (junction.offset != CGraphElement::kNoOffset && seen.insert(KeyOf(junction)).second)
-            queue.push_back(junction);
-    };
-    reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset});
-    if (target.m_bHasSecondary)
-        reach({target.m_secondaryPoint.m_iso, target.m_secondaryPoint.m_nPointOffset});
-    for (uint32_t walked = 0; !queue.empty(); ++walked)
-    {
-        if (walked > forwardSettled)
+        if (walk.Walked() > forwardSettled)
             return Routing::CComputeStatus::csEStartCutOff;
-        const Junction at = queue.front();
-        queue.pop_front();
-        MapReader::CAdjacentBufferStart start;
-        start.m_iso = at.iso;
-        start.m_nOffset = static_cast<int32_t>(at.offset);
-        start.m_bExcludeWalkways = !pedestrian;
-        const std::shared_ptr<CAdjacentBuffer> junction = provider.GetAdjacentElements(start);
-        // A target whose junction reads as nothing (its map went away) tells nothing about its roads.
-        if (!junction && walked == 0)
+        walk.Step();
+        if (walk.TargetReadNothing())
             return Routing::CComputeStatus::csEFrontEmpty;
-        for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
-        {
-            bool away = false;
-            bool towards = false;
-            CGraphElement road;
-            if (junction->GetGraphElement(i, away, towards, pedestrian, road) && (towards || pedestrian))
-                reach({road.GetIso(), road.GetToPointOffset()});
-        }
     }
     return Routing::CComputeStatus::csETargetCutOff;
 }
