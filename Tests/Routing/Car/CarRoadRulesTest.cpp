@@ -138,7 +138,8 @@ Y-----Z-----A-----------B--[> through|right]--F
 // The Avenue is divided east of N: its eastbound carriageway NE and its westbound one FG, GN (one-way, 40 m east of
 // N and 8 m south where it meets it). From FG to NE a driver turns round the nose at N, a turn back on the Avenue
 // however the map splits it; the other way round is the block W, Z, Y, X west of N. Between two one-ways no turn
-// penalty applies, so the turn round the nose cost only its junction (3 s), where a turn back costs 4 km.
+// penalty applies, so the turn round the nose cost only its junction (3 s), where a turn back costs 4 km. From a start
+// on GN itself the same: the stretch from the start to N carried no names of its road, and the turn went unpriced.
 //
 //   X-----W-----N---->----E
 //   |     |      \
@@ -164,8 +165,20 @@ Y-----Z         G--<--F
         picture.speedCategories[road] = 4;
     Load(picture);
     UseVehicle(Routing::CarBasic, Routing::Fastest);
-    const RoutingTest::LegOutcome outcome = Route("FG", "NE");
-    ASSERT_TRUE(outcome.computed) << outcome.result;
-    EXPECT_EQ(outcome.path, "Avenue Avenue XW XY YZ WZ Avenue Avenue");
+    const struct
+    {
+        const char* from;
+        const char* path;
+    } cases[] = {
+        {"FG", "Avenue Avenue XW XY YZ WZ Avenue Avenue"},
+        {"GN", "Avenue XW XY YZ WZ Avenue Avenue"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.from);
+        const RoutingTest::LegOutcome outcome = Route(c.from, "NE");
+        ASSERT_TRUE(outcome.computed) << outcome.result;
+        EXPECT_EQ(outcome.path, c.path);
+    }
 }
 }  // namespace

@@ -22,6 +22,8 @@ CGraphElement RoadOf(const ComputeEndpointInfo& endpoint, const Library::CIso& i
 {
     CGraphElement element;
     element.m_nRoadOffset = endpoint.m_nOldId;
+    // The road's names go with it: a turn from the stretch is priced as one from its road.
+    element.m_nNameOffset = endpoint.m_nNameOffset;
     element.SetIso(iso);
     element.m_attributes = endpoint.m_attributes;
     element.SetGraphLevel(0);
