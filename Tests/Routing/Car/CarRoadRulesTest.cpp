@@ -18,14 +18,18 @@ class CarRoadRulesTest : public RoutingTest::LegSearch
 protected:
     RoutingTest::LegOutcome Route(const std::string& from, const std::string& to)
     {
-        const Routing::CComputeRequest start = RequestOn(from);
+        return RouteFrom(RequestOn(from), to);
+    }
+    RoutingTest::LegOutcome RouteFrom(const Routing::CComputeRequest& start, const std::string& to)
+    {
         return Search<RouteCompute::Car::CRoutingCar>(start, RequestOn(to), false, RouteCompute::RecomputeRoute(),
                                                       static_cast<int>(start.GetStartTime()),
                                                       RoutingTest::NoTrafficAvoids());
     }
-    // The fastest path from YZ to BF over a picture of the Ring: YZ, ZA, AD, DE, EB and BF (class 3, 60 km/h but
-    // 20 km/h round the bend A, D, E, B), the local link AB and the side street ZH (60 km/h).
-    std::string OverTheRing(const std::string& drawing)
+    // The fastest path from YZ (or from a start at a junction, bound to ZA) to BF over a picture of the Ring: YZ, ZA,
+    // AD, DE, EB and BF (class 3, 60 km/h but 20 km/h round the bend A, D, E, B), the local link AB and the side
+    // street ZH (60 km/h).
+    std::string OverTheRing(const std::string& drawing, char startAt = '\0')
     {
         MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(drawing);
         for (const char* ring : {"YZ", "ZA", "AD", "DE", "EB", "BF"})
@@ -39,7 +43,7 @@ protected:
         picture.speedCategories["AB"] = picture.speedCategories["ZH"] = 4;
         Load(picture);
         UseVehicle(Routing::CarBasic, Routing::Fastest);
-        const RoutingTest::LegOutcome outcome = Route("YZ", "BF");
+        const RoutingTest::LegOutcome outcome = startAt ? RouteFrom(RequestAt(startAt, "ZA"), "BF") : Route("YZ", "BF");
         EXPECT_TRUE(outcome.computed) << outcome.result;
         return outcome.path;
     }
@@ -70,6 +74,24 @@ Y-----Z-----A--------B-----F
             D--------E
 )"),
               "Ring AB Ring");
+}
+
+// A start at A itself lies on none of the Ring's roads: through the link of 130 m onto the Ring the route returns onto
+// no road it left. The start's stretch (of no length) carried the names of ZA, the road it was bound to, and the
+// link was priced as a bad short cut.
+TEST_F(CarRoadRulesTest, FromAStartAtAJunctionNoRoadWasLeft)
+{
+    EXPECT_EQ(OverTheRing(R"(
+      H
+      |
+Y-----Z-----A-------------B-----F
+            |             |
+            |             |
+            |             |
+            D-------------E
+)",
+                          'A'),
+              "AB Ring");
 }
 
 // BC is open only for access to what lies on it ("motor_vehicle=destination"), fast and 40 m long; the way round over

@@ -42,8 +42,9 @@ CGraphElement StartStretch(const ComputeEndpointInfo& start, const EndpointPoint
     if (!place.IsPlaced() || place.AtJunction())
     {
         element.SetFromPosition(end);
+        // At a junction the start is on none of its roads, and of none of their names.
         if (place.AtJunction())
-            element.m_nRoadOffset = CGraphElement::kNoOffset;
+            element.m_nRoadOffset = element.m_nNameOffset = CGraphElement::kNoOffset;
         return element;
     }
     element.SetFromPosition(place.Position());
