@@ -393,8 +393,8 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
 // carriageways meet, is a U-turn, and the route's instructions say so within 60 m of where it leaves the carriageway
 // (or, where the link is a roundabout, give the roundabout's exit). Where a restriction forbids it, the rules check
 // has it as a breach; no tag of the extracts marks a road divided, so nothing else forbids it. Of 500 seeded pairs
-// of each extract, both types, the routes make 362 such turns and announce every one (Baltimore 98, Moscow 173,
-// Singapore 44, Monaco 32, Krems 15).
+// of each extract, both types, the routes make 356 such turns and announce every one (Baltimore 94, Moscow 173,
+// Singapore 44, Monaco 30, Krems 15).
 TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
 {
     const size_t count = Count("MORVA_OSM_RULE_PAIRS");
