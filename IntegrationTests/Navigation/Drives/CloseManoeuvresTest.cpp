@@ -82,19 +82,18 @@ TEST_F(ExtractGuidanceDrives, TheStartGivesWayToAManoeuvreItWouldHoldBelowTheFlo
     ExpectEveryManoeuvreHeardInTime(log);
 }
 
-// North through Moscow at 1.2 times the roads' speeds, three manoeuvres in 54 m at the end: left, left 36 m on,
-// right 18 m after. Every sentence is heard whole, each naming the next manoeuvre first: the right turn, too close
-// behind the second left to be said after it and not the next manoeuvre while the first left is ahead, is said with
-// the second left as the vehicle leaves the first, short, and dropped unheard when it cannot end before the turn;
-// it is not cut in, nor does it cut the sentence heard. (A sentence of three manoeuvres would tell it in time.)
-TEST_F(ExtractGuidanceDrives, ThreeManoeuvresIn54MetresAreEachSaidWholeNextFirst)
+// North through Moscow at 1.2 times the roads' speeds, two manoeuvres in 54 m at the end: a U-turn across the
+// median (a left and a left 36 m on, back along the road) and a right 18 m after. Every sentence is heard whole,
+// each naming the next manoeuvre first: the U-turn is said with the right turn after it, and the right turn on its
+// own as the vehicle leaves the U-turn; nothing is cut in, nor cuts the sentence heard.
+TEST_F(ExtractGuidanceDrives, AUTurnAndATurnIn54MetresAreEachSaidWholeNextFirst)
 {
     const std::string log =
         Drive("moscow", At(55.805060, 37.589110), At(55.818890, 37.590570), {}, /*speedFactor=*/1.2);
     EXPECT_EQ(MorvaTest::CutInstructions(log), std::vector<std::string>{}) << log;
     EXPECT_EQ(MorvaTest::ManoeuvresNamedOutOfOrder(log), std::vector<std::string>{}) << log;
     EXPECT_EQ(MorvaTest::RepeatedAnnouncements(log), std::vector<std::string>{}) << log;
-    EXPECT_NE(log.find("say=approaching vehicle=1 junction=7/0 at=55.819180,37.591790 in=25.7 then=11"),
+    EXPECT_NE(log.find("say=approaching vehicle=1 junction=9/0 at=55.819250,37.592320 in=62.2 then=11"),
               std::string::npos)
         << log;
 }

@@ -1,4 +1,4 @@
-// Speech at the reroute, on the four extracts: the vehicle leaves its route onto a road towards a place 450 m to the
+// Speech at the reroute, on five extracts: the vehicle leaves its route onto a road towards a place 450 m to the
 // north of it, and drives on along whatever route navigation then follows:
 //
 //                    detour end (450 m north)
@@ -74,6 +74,9 @@ const Detour kDetours[] = {
     {"andorra", At(42.5030, 1.5170), At(42.5080, 1.5380)},
     {"andorra", At(42.5490, 1.5905), At(42.53389, 1.59321)},
     {"krems", At(48.40683, 15.62689), At(48.40893, 15.60377)},
+    // The second andorra detour leaves its route no more since the way north from a start is priced by its road's
+    // names; the moscow one does.
+    {"moscow", At(55.81055, 37.60624), At(55.82106, 37.59042)},
     {"monaco", At(43.73213, 7.41430), At(43.73712, 7.42291)},
     {"monaco", At(43.73712, 7.42291), At(43.73213, 7.41430)},
     {"north-bayreuth", At(49.99950, 11.49820), At(49.98530, 11.51350)},

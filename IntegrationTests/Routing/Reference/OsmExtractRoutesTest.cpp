@@ -61,8 +61,6 @@ struct ExtractCase
     std::vector<size_t> onceMissed = {};
     // Seeded pairs beyond the first few whose shortest route was once longer than the fastest.
     std::vector<size_t> onceLonger = {};
-    // Turns back across a divided road that no instruction announces as a U-turn: the open faults of the extract.
-    size_t unannouncedTurnsBack = 0;
 };
 
 class OsmExtractRoutesTest : public RoutingTest::ModuleOnExtract, public ::testing::WithParamInterface<ExtractCase>
@@ -392,12 +390,11 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
 }
 
 // A turn back across a divided road (OsmDividedRoads.h), through a gap in the median or round the nose where the
-// carriageways meet, is a U-turn, and the route's instructions say so within 60 m of where it leaves the carriageway.
-// Where a restriction forbids it, the rules check has it as a breach; no tag of the extracts marks a road divided, so
-// nothing else forbids it. Of 500 seeded pairs of each extract, both types, the routes make 362 such turns and 59 are
-// not announced (Baltimore 17 of 98, Monaco 22 of 32, Moscow 20 of 173, none elsewhere): 4 round the nose, where the
-// instructions tell a U-turn only within 10 degrees of straight back; 34 over a link of at most 30 m and 21 over a
-// longer one, where the instructions pair two turns into one U-turn only for two to one side within 30 m.
+// carriageways meet, is a U-turn, and the route's instructions say so within 60 m of where it leaves the carriageway
+// (or, where the link is a roundabout, give the roundabout's exit). Where a restriction forbids it, the rules check
+// has it as a breach; no tag of the extracts marks a road divided, so nothing else forbids it. Of 500 seeded pairs
+// of each extract, both types, the routes make 356 such turns and announce every one (Baltimore 94, Moscow 173,
+// Singapore 44, Monaco 30, Krems 15).
 TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
 {
     const size_t count = Count("MORVA_OSM_RULE_PAIRS");
@@ -422,8 +419,11 @@ TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
                 const bool announced = std::any_of(route.junctions.begin(), route.junctions.end(),
                                                    [&](const auto& junction)
                                                    {
-                                                       return (junction.first == Junction::JTUTurnleft ||
-                                                               junction.first == Junction::JTUTurnright) &&
+                                                       const Junction::EJunctionType kind = junction.first;
+                                                       const bool roundabout = kind >= Junction::JTRoundabout_SE &&
+                                                                               kind <= Junction::JTRoundabout_S_left;
+                                                       return (kind == Junction::JTUTurnleft ||
+                                                               kind == Junction::JTUTurnright || roundabout) &&
                                                               std::fabs(junction.second - at) <= kAnnouncedWithin;
                                                    });
                 unannounced += announced ? 0 : 1;
@@ -436,7 +436,7 @@ TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
     }
     std::cout << Extract().name << ": " << turns << " turns back across a divided road, " << unannounced
               << " not announced\n";
-    EXPECT_LE(unannounced, GetParam().unannouncedTurnsBack);
+    EXPECT_EQ(unannounced, 0u);
 }
 
 // pgRouting's shortest lengths between seeded pairs of junctions (the vertices of its graph) against the shortest
@@ -629,8 +629,7 @@ INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
 // Of 500 seeded pairs 431 of 433 fastest routes are within 1%; of the first 30, pair 22 is 10.8% slower than the best
 // drive near its target (the route leaves it four nodes before the end).
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99, 0, 9, {}, {}, 0}),
-                         SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99, 0, 9}), SuiteName);
 // Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end, and pair 87 returns
 // onto Bayfront Avenue, whose ways' side data differ by their lanes, after a stretch of local roads: a bad short cut
 // the search tells by the avenue's names. Pair 179 starts where a one-way service road leaves Sheares Avenue, at the
@@ -642,6 +641,6 @@ INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}, {}, 3}),
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}}),
                          SuiteName);
 }  // namespace

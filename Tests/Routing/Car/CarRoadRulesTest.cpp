@@ -18,14 +18,18 @@ class CarRoadRulesTest : public RoutingTest::LegSearch
 protected:
     RoutingTest::LegOutcome Route(const std::string& from, const std::string& to)
     {
-        const Routing::CComputeRequest start = RequestOn(from);
+        return RouteFrom(RequestOn(from), to);
+    }
+    RoutingTest::LegOutcome RouteFrom(const Routing::CComputeRequest& start, const std::string& to)
+    {
         return Search<RouteCompute::Car::CRoutingCar>(start, RequestOn(to), false, RouteCompute::RecomputeRoute(),
                                                       static_cast<int>(start.GetStartTime()),
                                                       RoutingTest::NoTrafficAvoids());
     }
-    // The fastest path from YZ to BF over a picture of the Ring: YZ, ZA, AD, DE, EB and BF (class 3, 60 km/h but
-    // 20 km/h round the bend A, D, E, B), the local link AB and the side street ZH (60 km/h).
-    std::string OverTheRing(const std::string& drawing)
+    // The fastest path from YZ (or from a start at a junction, bound to ZA) to BF over a picture of the Ring: YZ, ZA,
+    // AD, DE, EB and BF (class 3, 60 km/h but 20 km/h round the bend A, D, E, B), the local link AB and the side
+    // street ZH (60 km/h).
+    std::string OverTheRing(const std::string& drawing, char startAt = '\0')
     {
         MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(drawing);
         for (const char* ring : {"YZ", "ZA", "AD", "DE", "EB", "BF"})
@@ -39,7 +43,7 @@ protected:
         picture.speedCategories["AB"] = picture.speedCategories["ZH"] = 4;
         Load(picture);
         UseVehicle(Routing::CarBasic, Routing::Fastest);
-        const RoutingTest::LegOutcome outcome = Route("YZ", "BF");
+        const RoutingTest::LegOutcome outcome = startAt ? RouteFrom(RequestAt(startAt, "ZA"), "BF") : Route("YZ", "BF");
         EXPECT_TRUE(outcome.computed) << outcome.result;
         return outcome.path;
     }
@@ -70,6 +74,24 @@ Y-----Z-----A--------B-----F
             D--------E
 )"),
               "Ring AB Ring");
+}
+
+// A start at A itself lies on none of the Ring's roads: through the link of 130 m onto the Ring the route returns onto
+// no road it left. The start's stretch (of no length) carried the names of ZA, the road it was bound to, and the
+// link was priced as a bad short cut.
+TEST_F(CarRoadRulesTest, FromAStartAtAJunctionNoRoadWasLeft)
+{
+    EXPECT_EQ(OverTheRing(R"(
+      H
+      |
+Y-----Z-----A-------------B-----F
+            |             |
+            |             |
+            |             |
+            D-------------E
+)",
+                          'A'),
+              "AB Ring");
 }
 
 // BC is open only for access to what lies on it ("motor_vehicle=destination"), fast and 40 m long; the way round over
@@ -138,7 +160,8 @@ Y-----Z-----A-----------B--[> through|right]--F
 // The Avenue is divided east of N: its eastbound carriageway NE and its westbound one FG, GN (one-way, 40 m east of
 // N and 8 m south where it meets it). From FG to NE a driver turns round the nose at N, a turn back on the Avenue
 // however the map splits it; the other way round is the block W, Z, Y, X west of N. Between two one-ways no turn
-// penalty applies, so the turn round the nose cost only its junction (3 s), where a turn back costs 4 km.
+// penalty applies, so the turn round the nose cost only its junction (3 s), where a turn back costs 4 km. From a start
+// on GN itself the same: the stretch from the start to N carried no names of its road, and the turn went unpriced.
 //
 //   X-----W-----N---->----E
 //   |     |      \
@@ -164,8 +187,20 @@ Y-----Z         G--<--F
         picture.speedCategories[road] = 4;
     Load(picture);
     UseVehicle(Routing::CarBasic, Routing::Fastest);
-    const RoutingTest::LegOutcome outcome = Route("FG", "NE");
-    ASSERT_TRUE(outcome.computed) << outcome.result;
-    EXPECT_EQ(outcome.path, "Avenue Avenue XW XY YZ WZ Avenue Avenue");
+    const struct
+    {
+        const char* from;
+        const char* path;
+    } cases[] = {
+        {"FG", "Avenue Avenue XW XY YZ WZ Avenue Avenue"},
+        {"GN", "Avenue XW XY YZ WZ Avenue Avenue"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.from);
+        const RoutingTest::LegOutcome outcome = Route(c.from, "NE");
+        ASSERT_TRUE(outcome.computed) << outcome.result;
+        EXPECT_EQ(outcome.path, c.path);
+    }
 }
 }  // namespace

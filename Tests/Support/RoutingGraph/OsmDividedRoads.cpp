@@ -1,11 +1,9 @@
 #include "Support/RoutingGraph/OsmDividedRoads.h"
 
+#include "Support/RoutingGraph/LoaderAngles.h"
 #include "Support/RoutingGraph/OsmCarRulesData.h"
 
 #include "Library/Source/Geo/Geometry.h"
-
-#include <cmath>
-#include <optional>
 
 namespace MorvaTest::RoutingGraph
 {
@@ -21,12 +19,11 @@ struct Step
     NodeId to = 0;
 };
 
-double HeadingDegrees(const OsmCarRules::Data& data, const Step& step)
+// How far the drive's heading turns from one step to another, 0 to 180 degrees.
+double Turned(const OsmCarRules::Data& data, const Step& first, const Step& second)
 {
-    const Library::LONGPOSITION& from = data.positionOf.at(step.from);
-    const Library::LONGPOSITION& to = data.positionOf.at(step.to);
-    const double east = std::cos(from.lY / 1e5 * M_PI / 180.0);
-    return std::atan2(double(to.lY - from.lY), double(to.lX - from.lX) * east) * 180.0 / M_PI;
+    return HeadingChange(data.positionOf.at(first.from), data.positionOf.at(first.to), data.positionOf.at(second.from),
+                         data.positionOf.at(second.to));
 }
 
 bool OneWay(const OsmCarRules::Data::Way& way)
@@ -69,9 +66,7 @@ std::vector<DividedRoadTurn> TurnsBackAcrossDividedRoads(const OsmCarRules::Data
             if (j == steps.size() || link > kDividedRoadLinkMetres)
                 continue;
             const OsmCarRules::Data::Way& to = data.ways[steps[j].way];
-            double turned = std::fabs(HeadingDegrees(data, steps[j]) - HeadingDegrees(data, steps[i]));
-            turned = turned > 180.0 ? 360.0 - turned : turned;
-            if (OneWay(to) && to.id != from.id && turned >= kTurnedBackDegrees)
+            if (OneWay(to) && to.id != from.id && Turned(data, steps[i], steps[j]) >= kTurnedBackDegrees)
                 turns.push_back({steps[i + 1].point, from.id, to.id, link});
         }
     }

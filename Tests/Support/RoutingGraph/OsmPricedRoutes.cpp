@@ -1,5 +1,6 @@
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
+#include "Support/RoutingGraph/LoaderAngles.h"
 #include "Support/RoutingGraph/OsmCarRulesData.h"
 
 #include "Library/Source/Geo/Geometry.h"
@@ -247,37 +248,15 @@ struct OsmPricedRoutes::Graph
     }
 
     // The angle at the junction from the incoming element (pointing back to node `from` of it, where the drive
-    // entered it) to the far end of the outgoing one, degrees: 180 straight on, 90 a right turn. Measured as the
-    // search's loader measures it, rounding included: from that node, east-west units scaled by the float cosine of
-    // its latitude and cut to whole units, which moves an angle near the edge of the turn window by a few degrees.
+    // entered it) to the far end of the outgoing one, as the search's loader measures it (LoaderAngles.h).
     double Angle(Directed in, size_t from, Directed out) const
     {
         return AngleAt(NodeOf(in, from), NodeOf(out, 0), NodeOf(out, Nodes(out) - 1));
     }
 
-    // The angle at node b from the ray to a to the ray to c, measured as Angle measures it from a.
     double AngleAt(NodeId a, NodeId b, NodeId c) const
     {
-        const Library::LONGPOSITION& start = data.positionOf.at(a);
-        const float cosLatitude = std::cos(std::fabs(static_cast<float>(start.lY) / 100000.0f * 3.141592f / 180.0f));
-        const auto fromStart = [&](const Library::LONGPOSITION& point)
-        {
-            return std::pair<int64_t, int64_t>{
-                static_cast<int32_t>(static_cast<float>(point.lX - start.lX) * cosLatitude), point.lY - start.lY};
-        };
-        const auto [bx, by] = fromStart(data.positionOf.at(b));
-        const auto [cx, cy] = fromStart(data.positionOf.at(c));
-        const int64_t ux = -bx, uy = -by, wx = cx - bx, wy = cy - by;
-        const double lengths = std::sqrt(double(wx * wx + wy * wy)) * std::sqrt(double(ux * ux + uy * uy));
-        if (lengths < 0.0001)
-            return 0.0;
-        const double cosine = double(wx * ux + wy * uy) / lengths;
-        if (cosine > 0.9999999)
-            return 0.0;
-        if (cosine < -0.9999999)
-            return 180.0;
-        const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 57.29577950560105;
-        return float(wy * ux < uy * wx ? 360.0 - angle : angle);
+        return RoutingGraph::AngleAt(data.positionOf.at(a), data.positionOf.at(b), data.positionOf.at(c));
     }
 
     // Round the nose of a divided road onto its other carriageway: at a junction, from a one-way road onto another of

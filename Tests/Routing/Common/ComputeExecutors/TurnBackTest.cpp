@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -45,10 +46,14 @@ protected:
         for (size_t i = 0; i < part.GetJunctionsCount(); ++i)
         {
             const Routing::CJunctionEntry& junction = *part.GetJunctionAt(static_cast<int>(i));
-            const char* kind = junction.type == JunctionKind::JTUTurnleft || junction.type == JunctionKind::JTUTurnright ? "U-turn"
-                               : junction.type == JunctionKind::JTRight || junction.type == JunctionKind::JTEARight  ? "right"
-                               : junction.type == JunctionKind::JTLeft || junction.type == JunctionKind::JTEALeft    ? "left"
-                                                                                                            : nullptr;
+            const JunctionKind::EJunctionType type = junction.type;
+            const char* kind =
+                type == JunctionKind::JTUTurnleft || type == JunctionKind::JTUTurnright ? "U-turn"
+                : type == JunctionKind::JTRight || type == JunctionKind::JTEARight || type == JunctionKind::JTSharpright
+                    ? "right"
+                : type == JunctionKind::JTLeft || type == JunctionKind::JTEALeft || type == JunctionKind::JTSharpleft
+                    ? "left"
+                    : nullptr;
             for (const char letter : letters)
             {
                 if (kind != nullptr && Library::Geometry::HaversineDistance(junction.position, Junction(letter)) < 1.0)
@@ -83,5 +88,95 @@ A-------J-------K-------L
     ASSERT_NE(part, nullptr) << m_status.GetLastError();
     EXPECT_EQ(Text(*part), "[AJ] JK JK [CJ]");
     EXPECT_EQ(Turns(*part, "JK"), "K U-turn, J right");
+}
+
+// A turn back across a divided road is one U-turn, wherever the map joins its carriageways (one-ways of one name,
+// drawn after the extracts' own ways, the ways in brackets):
+// - round the nose where they meet (Baltimore, 51653360 onto 51730619): 22 degrees short of straight back, a sharp
+//   turn by the junction's roads;
+//
+//     W-----N---->----E
+//            \
+//             \
+//              ^
+//               G--<--F
+//
+// - through a gap in the median that merges into the other carriageway without a junction of its own (Monaco, the
+//   Moyenne Corniche from 317851376 onto 317851186; Baltimore, 49667348 onto 131940169);
+//
+//     G----<----C-----<-----F
+//                \
+//     A---->------B---->----E
+//
+// - through the middle of a crossing with another divided road, the carriageway left of another class than the one
+//   entered (Moscow, улица Фонвизина from 46137789 onto 27616824 over Огородный проезд).
+//
+//              H   K
+//              v   ^
+//     G---<----C-<-D---<----F
+//              v   ^
+//     A--->----B->-E--->----J
+//              v   ^
+//              L   M
+class DividedRoadTurnBackTest : public TurnBackTest
+{
+protected:
+    // The turns at the letters of the route from one road to another, the carriageways named "Avenue", of class 3
+    // but for a local road (class 4) among them.
+    std::string TurnsBack(const char* drawing, const std::vector<std::string>& avenue, const std::string& local,
+                          const char* from, const char* to, const std::string& letters)
+    {
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(drawing);
+        picture.metresPerColumn = 5;
+        picture.metresPerRow = 2;
+        for (const std::string& road : avenue)
+        {
+            picture.classes[road] = road == local ? 4 : 3;
+            picture.names[road] = "Avenue";
+        }
+        Load(picture);
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+        const PartPtr part = Compute(from, to);
+        return part ? Turns(*part, letters) : "no route";
+    }
+};
+
+TEST_F(DividedRoadTurnBackTest, RoundTheNose)
+{
+    EXPECT_EQ(TurnsBack(R"(
+W-----N---->----E
+       \
+        \
+         ^
+          G--<--F
+)",
+                        {"WN", "NE", "GN", "FG"}, "", "FG", "NE", "GN"),
+              "N U-turn");
+}
+
+TEST_F(DividedRoadTurnBackTest, ThroughAGapThatMerges)
+{
+    EXPECT_EQ(TurnsBack(R"(
+G----<----C-----<-----F
+           \
+A---->------B---->----E
+)",
+                        {"GC", "CF", "AB", "BE"}, "", "AB", "CG", "BC"),
+              "B U-turn");
+}
+
+TEST_F(DividedRoadTurnBackTest, ThroughACrossing)
+{
+    EXPECT_EQ(TurnsBack(R"(
+         H   K
+         v   ^
+G---<----C-<-D---<----F
+         v   ^
+A--->----B->-E--->----J
+         v   ^
+         L   M
+)",
+                        {"GC", "CD", "DF", "AB", "BE", "EJ"}, "BE", "AB", "CG", "BEDC"),
+              "E U-turn");
 }
 }  // namespace

@@ -49,6 +49,7 @@ bool ReadEndpointRoad(const Track::CWaypoint& waypoint, ComputeEndpointInfo& end
     }
     const auto roadClass = static_cast<uint8_t>(road->GetAttribute().GetAttribute(MapReader::RoadClass));
     endpoint.m_nOldId = road->GetOldId();
+    endpoint.m_nNameOffset = static_cast<uint32_t>(road->GetComplexOffset());
     endpoint.m_primaryPosition = road->GetXYZLastPosition();
     endpoint.m_primaryPoint = {road->GetToPointOffset(), roadClass, road->GetIso()};
     endpoint.m_secondaryPoint = {road->GetFromPointOffset(), roadClass, road->GetIso()};

@@ -25,7 +25,8 @@ struct EndpointPoint
 struct ComputeEndpointInfo
 {
     MapReader::CObjectId m_roadId;
-    uint32_t m_nOldId = 0xFFFFFFFF;  // the road offset graph elements carry
+    uint32_t m_nOldId = 0xFFFFFFFF;               // the road offset graph elements carry
+    uint32_t m_nNameOffset = 0xFFFFFFFF;          // and their name offset (the road's side-data record)
     Library::LONGPOSITION_XYZ m_primaryPosition;  // invalid until set
     Library::LONGPOSITION_XYZ m_secondaryPosition;
     MapReader::CRoadFerryAttribute m_attributes;

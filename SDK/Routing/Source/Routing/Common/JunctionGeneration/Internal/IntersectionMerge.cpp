@@ -297,6 +297,8 @@ bool WorthAManoeuvre(const Routing::CJunctionEntry& first, const Routing::CJunct
 bool MotorizedJunctionList::MergeIntersection(std::unique_ptr<Routing::CJunctionEntry> owned)
 {
     const Routing::CJunctionEntry& last = *owned;
+    if (WithinTheTurnBack(last))
+        return true;
     IntersectionTurn turn;
     const std::optional<float> outgoing = OutgoingAngle(last);
     if (outgoing)
@@ -361,6 +363,7 @@ bool MotorizedJunctionList::MergeIntersection(std::unique_ptr<Routing::CJunction
         Remove(m_list.size() - 1);
     Routing::CJunctionEntry& first = *m_list[*entry];
     StandForIntersection(first, last, turn, m_bRegenerating && m_list.size() == 1);
+    TellTurnBack(first);
     if (!WorthAManoeuvre(first, last, turn))
         Remove(*entry);
     return true;

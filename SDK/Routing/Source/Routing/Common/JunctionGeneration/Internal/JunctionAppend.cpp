@@ -1,5 +1,6 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/MotorizedJunctionList.h"
 
+#include "Routing/Source/Routing/Common/JunctionGeneration/Internal/CarriagewayReturn.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadKinds.h"
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/RoadNames.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
@@ -8,6 +9,7 @@
 #include "Library/Source/Geo/Geometry.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace RouteCompute
@@ -33,6 +35,18 @@ bool IsLeftTurn(Junction::EJunctionType type)
 bool IsRightTurn(Junction::EJunctionType type)
 {
     return type == Junction::JTRight || type == Junction::JTSharpright;
+}
+
+// The U-turn a turn to one side is where it leads back along the road across its median; none for a turn straight on.
+std::optional<Junction::EJunctionType> UTurnToTheSideOf(Junction::EJunctionType type)
+{
+    if (IsUTurn(type))
+        return type;
+    if (IsLeftTurn(type) || type == Junction::JTEALeft)
+        return Junction::JTUTurnleft;
+    if (IsRightTurn(type) || type == Junction::JTEARight)
+        return Junction::JTUTurnright;
+    return std::nullopt;
 }
 
 // Two close turns to one side that lead back onto the street of arrival.
@@ -187,6 +201,8 @@ void MotorizedJunctionList::Remove(size_t position)
 bool MotorizedJunctionList::Append(std::unique_ptr<Routing::CJunctionEntry> owned)
 {
     Routing::CJunctionEntry& junction = *owned;
+    if (WithinTheTurnBack(junction))
+        return true;
     if (!m_list.empty())
     {
         Routing::CJunctionEntry& last = *m_list.back();
@@ -213,6 +229,7 @@ bool MotorizedJunctionList::Append(std::unique_ptr<Routing::CJunctionEntry> owne
             junction.fromRoadNumber = last.fromRoadNumber;
         }
     }
+    TellTurnBack(junction);
     const int64_t incoming = int64_t(junction.elementIndex) - 1;
     if (incoming < 0 || size_t(incoming) >= m_part.GetPartsCount() || m_part.GetPart(size_t(incoming)) == nullptr)
         throw std::out_of_range("Routing: junction without an incoming element");
@@ -252,6 +269,23 @@ bool MotorizedJunctionList::Append(std::unique_ptr<Routing::CJunctionEntry> owne
     m_list.push_back(std::move(owned));
     RefineTurnOnSameRoad(*m_list.back());
     return true;
+}
+
+bool MotorizedJunctionList::WithinTheTurnBack(const Routing::CJunctionEntry& junction)
+{
+    // The turns of a turn back across the median after its first are the U-turn's own.
+    if (m_returnElement && !m_list.empty() && size_t(junction.elementIndex) <= *m_returnElement)
+        return true;
+    m_returnElement.reset();
+    return false;
+}
+
+void MotorizedJunctionList::TellTurnBack(Routing::CJunctionEntry& junction)
+{
+    const std::optional<Junction::EJunctionType> uTurn = UTurnToTheSideOf(junction.type);
+    m_returnElement = uTurn ? CarriagewayReturn(m_provider, m_part, junction) : std::nullopt;
+    if (m_returnElement)
+        junction.type = *uTurn;
 }
 
 void MotorizedJunctionList::MoveOldJunctions()

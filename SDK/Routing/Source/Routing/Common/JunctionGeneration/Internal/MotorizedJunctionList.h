@@ -5,13 +5,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace RouteCompute
 {
 // One run of the motorized junction list over a route part: the candidate junction at each element boundary,
-// roundabouts resolved, the junctions inside one intersection merged into one, U-turns of two close turns joined,
-// street names filled. With old junctions (a regeneration) the run stops where the old list takes over.
+// roundabouts resolved, the junctions inside one intersection merged into one, U-turns of two close turns joined and
+// turns back across a divided road told, street names filled. With old junctions (a regeneration) the run stops
+// where the old list takes over.
 class MotorizedJunctionList
 {
 public:
@@ -35,6 +37,10 @@ private:
     bool MergeIntersection(std::unique_ptr<Routing::CJunctionEntry> junction);
     // False when the regeneration reached the old junctions, which then end the list.
     bool Append(std::unique_ptr<Routing::CJunctionEntry> junction);
+    // Whether the junction is one of the last junction's turn back across a divided road, which stands for it.
+    bool WithinTheTurnBack(const Routing::CJunctionEntry& junction);
+    // A turn to one side that turns back across a divided road becomes a U-turn (CarriagewayReturn.h).
+    void TellTurnBack(Routing::CJunctionEntry& junction);
     void MoveOldJunctions();
     void Remove(size_t position);
     double DistanceAtEndOf(size_t element) const;
@@ -50,6 +56,8 @@ private:
     Junctions m_list;
     int32_t m_index = -1;               // the element that starts at the candidate junction
     uint8_t m_nRoundaboutExit = 0;      // the exit counter, from a roundabout entry to its exit
+    // Where the last junction, a turn back across a divided road, is back on the road (CarriagewayReturn.h).
+    std::optional<size_t> m_returnElement;
     Routing::CJunctionEntry m_scratch;  // the last candidate examined
 };
 

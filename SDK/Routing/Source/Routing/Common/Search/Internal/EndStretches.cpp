@@ -22,6 +22,8 @@ CGraphElement RoadOf(const ComputeEndpointInfo& endpoint, const Library::CIso& i
 {
     CGraphElement element;
     element.m_nRoadOffset = endpoint.m_nOldId;
+    // The road's names go with it: a turn from the stretch is priced as one from its road.
+    element.m_nNameOffset = endpoint.m_nNameOffset;
     element.SetIso(iso);
     element.m_attributes = endpoint.m_attributes;
     element.SetGraphLevel(0);
@@ -40,8 +42,9 @@ CGraphElement StartStretch(const ComputeEndpointInfo& start, const EndpointPoint
     if (!place.IsPlaced() || place.AtJunction())
     {
         element.SetFromPosition(end);
+        // At a junction the start is on none of its roads, and of none of their names.
         if (place.AtJunction())
-            element.m_nRoadOffset = CGraphElement::kNoOffset;
+            element.m_nRoadOffset = element.m_nNameOffset = CGraphElement::kNoOffset;
         return element;
     }
     element.SetFromPosition(place.Position());
