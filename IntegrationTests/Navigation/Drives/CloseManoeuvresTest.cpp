@@ -85,8 +85,9 @@ TEST_F(ExtractGuidanceDrives, TheStartGivesWayToAManoeuvreItWouldHoldBelowTheFlo
 // North through Moscow at 1.2 times the roads' speeds, three manoeuvres in 54 m at the end: left, left 36 m on,
 // right 18 m after. Every sentence is heard whole, each naming the next manoeuvre first: the right turn, too close
 // behind the second left to be said after it and not the next manoeuvre while the first left is ahead, is said with
-// the second left as the vehicle leaves the first, short, and dropped unheard when it cannot end before the turn;
-// it is not cut in, nor does it cut the sentence heard. (A sentence of three manoeuvres would tell it in time.)
+// the second left by the run that finds the first left behind the vehicle (passed since the fix it reads), short,
+// and heard whole before the turn; nothing is cut, nothing dropped. (When it waited for a fix past the first left,
+// it could not end before the turn and was dropped unheard.)
 TEST_F(ExtractGuidanceDrives, ThreeManoeuvresIn54MetresAreEachSaidWholeNextFirst)
 {
     const std::string log =
@@ -94,8 +95,9 @@ TEST_F(ExtractGuidanceDrives, ThreeManoeuvresIn54MetresAreEachSaidWholeNextFirst
     EXPECT_EQ(MorvaTest::CutInstructions(log), std::vector<std::string>{}) << log;
     EXPECT_EQ(MorvaTest::ManoeuvresNamedOutOfOrder(log), std::vector<std::string>{}) << log;
     EXPECT_EQ(MorvaTest::RepeatedAnnouncements(log), std::vector<std::string>{}) << log;
-    EXPECT_NE(log.find("say=approaching vehicle=1 junction=7/0 at=55.819180,37.591790 in=25.7 then=11"),
+    EXPECT_NE(log.find("say=approaching vehicle=1 junction=7/0 at=55.819180,37.591790 in=38.0 then=11"),
               std::string::npos)
         << log;
+    EXPECT_EQ(log.find(" audio dropped "), std::string::npos) << log;
 }
 }  // namespace ExtractGuidance
