@@ -96,5 +96,6 @@ TEST_F(ExtractGuidanceDrives, AUTurnAndATurnIn54MetresAreEachSaidWholeNextFirst)
     EXPECT_NE(log.find("say=approaching vehicle=1 junction=9/0 at=55.819250,37.592320 in=62.2 then=11"),
               std::string::npos)
         << log;
+    EXPECT_EQ(log.find(" audio dropped "), std::string::npos) << log;
 }
 }  // namespace ExtractGuidance

@@ -1,11 +1,11 @@
 // Guidance as the driver hears it, on the map of every extract: drives between seeded points at 1.0, 1.3 and 1.6
 // times the speed of their roads on the engine's clock, some leaving their route, with the voice on and its sounds
 // played through the sound queue. What is heard is held to the sounds' timeline in the log, not to what navigation
-// said: no instruction cut while heard, every manoeuvre first heard at least 5 s before the vehicle reached it at the
-// speed driven in a sentence heard whole that ended before it, no sentence heard after its junction was reached,
-// each sentence naming the next manoeuvre first, no announcement made twice, and each new route's first instruction
-// heard within 1 s of the route. (How long before the manoeuvre that sentence ended is printed.) Each drive is driven
-// again silent: what navigation announces, and when, is the same. The figures are printed per extract.
+// said: no instruction cut while heard, every manoeuvre heard whole in a sentence that ended at least 5 s before the
+// vehicle reached it at the speed driven (where the first fix on the route leaves that time), no sentence heard
+// after its junction was reached, each sentence naming the next manoeuvre first, no announcement made twice, and
+// each new route's first instruction heard within 1 s of the route. Each drive is driven again silent: what
+// navigation announces, and when, is the same. The figures are printed per extract.
 //
 //   start ==> along the route ==================================> end       (at 1.0 and 1.6 times)
 //   start ==> 35 s ==> + - - 25 s away, 450 m north, then the new route ->   (at 1.3 and 1.0 times)
@@ -182,6 +182,7 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardWholeInTimeAndEachNewRouteAtOnc
         figures.leads.checked += leads.checked;
         figures.leads.merged += leads.merged;
         figures.leads.packed += leads.packed;
+        figures.leads.nearTheStart += leads.nearTheStart;
         figures.leads.afterTheJunction += leads.afterTheJunction;
         figures.leads.violations.insert(figures.leads.violations.end(), leads.violations.begin(),
                                         leads.violations.end());

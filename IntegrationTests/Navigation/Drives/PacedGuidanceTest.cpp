@@ -2,12 +2,15 @@
 // analyzers' ticks: the same fixes of a drive, replayed once on whole seconds of the drive and once each 600 ms later
 // (after the moment at which the instructions analyzer was started, 420 ms into each second), say the same
 // sentences at the same time after the first fix, heard and silent. On Liechtenstein, through the two double
-// roundabouts of Vaduz at twice the roads' speeds, where the sentences are said short when time is short. (Paced by
-// its ticks, the later run said "there is no GPS signal" first, and every sentence after from a fix a second old.)
+// roundabouts of Vaduz at twice the roads' speeds, where the sentences are said short when time is short, to the
+// destination's sentence and the finish. (Paced by its ticks, the later run said "there is no GPS signal" first,
+// and every sentence after from a fix a second old; the finish on its own timer came before the destination was
+// said.)
 //
 //   Austrasse ==> (roundabout) ==> (roundabout) ==> Postgass (turn right) ==> Städtle
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +24,16 @@ const Library::LONGPOSITION kStaedtle = At(47.13867, 9.52254);
 constexpr double kTwiceTheRoadSpeeds = 2.0;
 constexpr int64_t kAfterTheTicks = 600;  // ms
 
-// The instructions of the log, each at its time from the first fix; the destination's left out: the finish is
-// found by the waypoint analyzer on a timer of its own, which may find it before the last fix's instruction.
+// The instructions of the log, the destination's too, each at its time from the first fix; and the finish.
 std::vector<std::string> InstructionsFromTheFirstFix(const DriveReplay::CDriveLog& log)
 {
     const std::vector<std::string> fixes = NavigationTest::LinesOf(log, "fix");
     const int64_t first = fixes.empty() ? 0 : NavigationTest::TimeOf(fixes.front());
     std::vector<std::string> instructions;
     for (const std::string& line : NavigationTest::LinesOf(log, "instruction", "say="))
-        if (line.find(" junction=2/0 ") == std::string::npos)
-            instructions.push_back(std::to_string(NavigationTest::TimeOf(line) - first) + line.substr(line.find(' ')));
+        instructions.push_back(std::to_string(NavigationTest::TimeOf(line) - first) + line.substr(line.find(' ')));
+    for (const std::string& line : NavigationTest::LinesOf(log, "finish"))
+        instructions.push_back(std::to_string(NavigationTest::TimeOf(line) - first) + line.substr(line.find(' ')));
     return instructions;
 }
 
@@ -83,6 +86,11 @@ TEST_F(PacedGuidanceTest, TheSameFixesSayTheSameWhereverTheTicksFall)
         m_bSound = sound;
         const std::vector<std::string> onTheSeconds = Replayed(fixes, 0);
         EXPECT_GE(onTheSeconds.size(), 3u) << m_run->Log().Text();
+        EXPECT_EQ(std::count_if(onTheSeconds.begin(), onTheSeconds.end(),
+                                [](const std::string& line)
+                                { return line.find(" junction=2/0 ") != std::string::npos; }),
+                  1)
+            << "the destination said";
         EXPECT_EQ(Replayed(fixes, kAfterTheTicks), onTheSeconds) << m_run->Log().Text();
     }
 }

@@ -105,7 +105,7 @@ TEST_F(GridDrivesTest, TheLastValueAskedForWhileNearingAWaypointTellsNoPass)
     const auto route = run.ComputeRoute({Town("00", "10"), Town("20", "30"), Town("31", "32"), Town("23", "33")});
     ASSERT_NE(route, nullptr) << run.Log().Text();
     run.Navigate(route);
-    for (const int64_t passed : {89340, 179340, 269340})
+    for (const int64_t passed : {89400, 179400, 269400})
     {
         for (int64_t at = passed - 20000; at < passed; at += 500)
         {
@@ -123,9 +123,9 @@ TEST_F(GridDrivesTest, TheLastValueAskedForWhileNearingAWaypointTellsNoPass)
     const std::vector<std::string> passes = {LinesOf(run.Log(), "waypoint", "part=0").at(0),
                                              LinesOf(run.Log(), "waypoint", "part=1").at(0),
                                              LinesOf(run.Log(), "finish").at(0)};
-    EXPECT_EQ(TimeOf(passes[0]), 89340);
-    EXPECT_EQ(TimeOf(passes[1]), 179340);
-    EXPECT_EQ(TimeOf(passes[2]), 269340);
+    EXPECT_EQ(TimeOf(passes[0]), 89400);
+    EXPECT_EQ(TimeOf(passes[1]), 179400);
+    EXPECT_EQ(TimeOf(passes[2]), 269400);
 }
 
 // The vehicle keeps east along row 0 instead of turning north to its waypoint: found on the part after the waypoint,

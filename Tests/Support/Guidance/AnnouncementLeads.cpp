@@ -16,6 +16,9 @@ namespace
 {
 // Seconds of the shortest sentence of two manoeuvres ("Attention, now turn left then immediately turn right").
 constexpr double kTwoManoeuvreSentence = 3.0;
+// Seconds from the first fix on a route to the end of the shortest sentence said of it ("Attention, now turn
+// right", 2.1 s, from the run a quarter of a second after the fix).
+constexpr double kFirstSentenceEnds = 2.5;
 
 long long TimeOf(const std::string& line)
 {
@@ -210,6 +213,8 @@ std::string AnnouncementLeads::Describe() const
     }
     if (packed > 0)
         text << ", " << packed << " too close behind the two before to be told in time";
+    if (nearTheStart > 0)
+        text << ", " << nearTheStart << " too close to the route's start to be told in time";
     if (afterTheJunction > 0)
         text << ", " << afterTheJunction << " heard after their junction";
     if (violations.size() > afterTheJunction)
@@ -278,14 +283,22 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
                 if (names && over && *at <= *arrival && (!first || *at < *first))
                 {
                     first = *at;
-                    firstEnded = announcement.ended;
                     merged = !announcement.own;
                 }
+                if (names && over && *at <= *arrival && announcement.ended &&
+                    (!firstEnded || *announcement.ended < *firstEnded))
+                    firstEnded = announcement.ended;
             }
-            // Nothing can be heard before the vehicle is on the route.
+            // Nothing can be heard before the vehicle is on the route; heard whole, nothing ends before the
+            // shortest sentence.
             const double onTheRoute = fixes.empty() ? start : std::max(start, fixes.front().at);
             if (*arrival - onTheRoute < floorSeconds)
                 continue;
+            if (when == EAnnounced::HeardWhole && *arrival - onTheRoute < floorSeconds + kFirstSentenceEnds)
+            {
+                ++leads.nearTheStart;
+                continue;
+            }
             // Heard whole, a sentence names the next manoeuvre first and one more at most: this one can be named only
             // once the one two before it is passed. Reached sooner after that than the floor and such a sentence
             // take, no sentence can tell it in time.
@@ -302,11 +315,15 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
             if (when == EAnnounced::HeardWhole)
                 leads.endLeads.push_back(firstEnded ? *arrival - *firstEnded : 0.0);
             leads.merged += merged ? 1 : 0;
+            const std::string name = manoeuvre.Name() + " (type " + std::to_string(manoeuvre.type) + "/" +
+                                     std::to_string(manoeuvre.info) + ")";
             if (!first || lead < floorSeconds)
-                leads.violations.push_back(manoeuvre.Name() + " (type " + std::to_string(manoeuvre.type) + "/" +
-                                           std::to_string(manoeuvre.info) + "): " +
-                                           (first ? "first " + Verb(when) + " " + Seconds(lead) + " ahead"
-                                                  : "never " + Verb(when)));
+                leads.violations.push_back(
+                    name + ": " +
+                    (first ? "first " + Verb(when) + " " + Seconds(lead) + " ahead" : "never " + Verb(when)));
+            else if (when == EAnnounced::HeardWhole && *arrival - *firstEnded < floorSeconds)
+                leads.violations.push_back(name + ": its first sentence heard whole ended " +
+                                           Seconds(*arrival - *firstEnded) + " ahead");
         }
     }
     return leads;

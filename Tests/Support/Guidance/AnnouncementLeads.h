@@ -16,12 +16,14 @@ namespace MorvaTest
 // A manoeuvre reached within the floor of the moment the vehicle was first on its route (its route's start, or the
 // first fix on it after), or never reached on its route, is not checked; heard whole, nor is one reached within the
 // floor and 3 s (the shortest sentence of two manoeuvres) of the manoeuvre two before it: a sentence names the next
-// manoeuvre first and one more at most, so nothing can tell it in time.
+// manoeuvre first and one more at most, so nothing can tell it in time; nor one reached within the floor and the
+// shortest sentence of the first fix on its route.
 //
 // An announcement counts when navigation said it (its instruction line), or heard, when its sound started (the log's
 // audio timeline: the sound queued with the instruction's words at its moment); heard whole, only when that sound
-// was heard to its end, not cut, and ended before the junction. A sound dropped unheard counts never. Heard, a
-// sound that starts after the vehicle reached the junction it announces is a violation too.
+// was heard to its end, not cut, and ended before the junction, the first of them to end doing so at least the
+// floor ahead. A sound dropped unheard counts never. Heard, a sound that starts after the vehicle reached the
+// junction it announces is a violation too.
 enum class EAnnounced
 {
     Said,
@@ -34,6 +36,7 @@ struct AnnouncementLeads
     size_t checked = 0;
     size_t merged = 0;             // first announced in the sentence of the one before
     size_t packed = 0;             // heard whole: not checked, too close behind the two before
+    size_t nearTheStart = 0;       // heard whole: not checked, too close to the first fix on the route
     std::vector<double> leads;     // seconds, one per manoeuvre checked, in the log's order
     std::vector<double> endLeads;  // heard whole: seconds from the end of that sentence to the manoeuvre
     size_t afterTheJunction = 0;   // heard: sounds that started after the junction they announce was reached

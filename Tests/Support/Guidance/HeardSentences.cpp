@@ -90,41 +90,58 @@ std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log)
     const std::vector<LoggedJunction> junctions = ReadLoggedJunctions(log);
     std::vector<std::string> found;
     std::string route;
-    std::optional<double> along;  // of the last fix on route
-    EachEvent(
-        log,
-        [&](const std::string& kind, const std::string& line)
-        {
-            if (kind == "route")
-            {
-                if (RouteOf(line) != route)
-                    along.reset();
-                route = RouteOf(line);
-            }
-            else if (kind == "fix" && line.find(" on along=") != std::string::npos && LogField(line, "route") == route)
-                along = std::stod(LogField(line, "along"));
-            else if (kind == "instruction" && along && NamesAJunction(LogField(line, "say")))
-            {
-                // A junction named once the vehicle is past it (the fix and the run of one moment) is no
-                // finding here.
-                const std::string named = LogField(line, "at");
-                std::optional<std::string> nearer;
-                for (const LoggedJunction& junction : JunctionsOf(junctions, route))
-                {
-                    if (junction.along <= *along + kReached)
-                        continue;
-                    if (DegreesOf(junction) == named)
-                    {
-                        if (nearer)
-                            found.push_back(At(SecondsOf(line)) + " " + route + " " + LogField(line, "say") + " of " +
-                                            named + " while " + *nearer);
-                        return;
-                    }
-                    if (IsManoeuvre(junction) && !nearer)
-                        nearer = junction.Name() + " " + std::to_string(int(junction.along - *along)) + " m ahead";
-                }
-            }
-        });
+    struct Fix
+    {
+        double at = 0.0;
+        double along = 0.0;
+    };
+    std::optional<Fix> last;    // on route
+    std::optional<Fix> before;  // the one before it
+    EachEvent(log,
+              [&](const std::string& kind, const std::string& line)
+              {
+                  if (kind == "route")
+                  {
+                      if (RouteOf(line) != route)
+                      {
+                          last.reset();
+                          before.reset();
+                      }
+                      route = RouteOf(line);
+                  }
+                  else if (kind == "fix" && line.find(" on along=") != std::string::npos &&
+                           LogField(line, "route") == route)
+                  {
+                      before = last;
+                      last = Fix{SecondsOf(line), std::stod(LogField(line, "along"))};
+                  }
+                  else if (kind == "instruction" && last && NamesAJunction(LogField(line, "say")))
+                  {
+                      // Where the vehicle is when it is said: gone on from the last fix at the pace of the last two.
+                      const double pace = before && last->at > before->at && last->along > before->along
+                                              ? (last->along - before->along) / (last->at - before->at)
+                                              : 0.0;
+                      const double along = last->along + pace * (SecondsOf(line) - last->at);
+                      // A junction named once the vehicle is past it (the fix and the run of one moment) is no
+                      // finding here.
+                      const std::string named = LogField(line, "at");
+                      std::optional<std::string> nearer;
+                      for (const LoggedJunction& junction : JunctionsOf(junctions, route))
+                      {
+                          if (junction.along <= along + kReached)
+                              continue;
+                          if (DegreesOf(junction) == named)
+                          {
+                              if (nearer)
+                                  found.push_back(At(SecondsOf(line)) + " " + route + " " + LogField(line, "say") +
+                                                  " of " + named + " while " + *nearer);
+                              return;
+                          }
+                          if (IsManoeuvre(junction) && !nearer)
+                              nearer = junction.Name() + " " + std::to_string(int(junction.along - along)) + " m ahead";
+                      }
+                  }
+              });
     return found;
 }
 

@@ -13,8 +13,9 @@ namespace MorvaTest
 std::vector<std::string> CutInstructions(const std::string& log);
 
 // The instructions that name a manoeuvre while a nearer one of the same route is still ahead of the vehicle (by the
-// last fix before them, more than the fixes' 5 m accuracy ahead): the sentence must name the next manoeuvre first. A
-// roundabout's exit, said with its entry, and a junction that says nothing are no manoeuvres (AnnouncementLeads).
+// last fix before them, gone on since at the pace of the last two, more than the fixes' 5 m accuracy ahead): the
+// sentence must name the next manoeuvre first. A roundabout's exit, said with its entry, and a junction that says
+// nothing are no manoeuvres (AnnouncementLeads).
 std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log);
 
 // The announcements made twice: the same phase of the same junction of one route, with the same manoeuvre after it

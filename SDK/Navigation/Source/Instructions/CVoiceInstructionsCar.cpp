@@ -56,8 +56,13 @@ constexpr double kFloorHorizon = 40.0;
 constexpr size_t kFloorReach = 3;
 // A manoeuvre closer than this at the speed driven cannot be heard before it alone: the one after it is said with it.
 constexpr double kTooCloseSeconds = 3.0;
+// Seconds behind the one before at least for a manoeuvre to be told in time after that one is passed: the next
+// fix's run, its sentence and the lead.
+constexpr double kToldAlone = 10.0;
 // Farther than this, a manoeuvre not yet said is said without the one after it, as early announcements are.
 constexpr double kFarPrepare = 950;
+// Seconds: the oldest fix a run reads, the timer's once fixes stopped coming.
+constexpr double kOldestFix = 1.5;
 
 int64_t NextDirectionDistance()
 {
@@ -101,9 +106,8 @@ void Announce(CInstructionData& data, CInstructionData::ESoundFlag flag, const C
     data.m_pJunction = &junction;
 }
 
-// Seconds from the start of the part to a distance along it, at the pace the route was computed with; none where
-// the part's elements have no times.
-std::optional<double> PartSecondsAt(const Routing::CTrackWPPartInterface& part, double distance)
+// The element of the part a distance along it is on, with times; none past its end or without times.
+const Routing::CWPPartElementInterface* TimedElementAt(const Routing::CTrackWPPartInterface& part, double distance)
 {
     const size_t count = part.GetPartsCount();
     size_t first = 0;
@@ -119,6 +123,26 @@ std::optional<double> PartSecondsAt(const Routing::CTrackWPPartInterface& part, 
     }
     const Routing::CWPPartElementInterface* element = first < count ? part.GetPart(first) : nullptr;
     if (!element || element->GetFromStartTime() < 0 || element->GetFromStartDistance() < 0)
+        return nullptr;
+    return element;
+}
+
+// How many times the route's pace the vehicle drives at v where it is (a distance along the part): at least 1, so
+// that the route's times stay the slowest it is expected to take, and at most 2.
+double PaceAgainstTheRoute(const Routing::CTrackWPPartInterface& part, double distance, double v)
+{
+    const Routing::CWPPartElementInterface* element = TimedElementAt(part, distance);
+    if (!element || element->GetDuration() <= 0 || element->GetLength() <= 0)
+        return 1.0;
+    return std::clamp(v / (element->GetLength() / element->GetDuration()), 1.0, 2.0);
+}
+
+// Seconds from the start of the part to a distance along it, at the pace the route was computed with; none where
+// the part's elements have no times.
+std::optional<double> PartSecondsAt(const Routing::CTrackWPPartInterface& part, double distance)
+{
+    const Routing::CWPPartElementInterface* element = TimedElementAt(part, distance);
+    if (!element)
         return std::nullopt;
     const double into = std::clamp(distance - element->GetFromStartDistance(), 0.0, element->GetLength());
     return element->GetFromStartTime() +
@@ -231,7 +255,7 @@ bool CVoiceInstructionsCar::CanPlayLeftRight(const CJunctionEntry* J, double lim
 
 std::optional<CVoiceInstructionsCar::FloorSentence>
 CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d, double v,
-                                  const CInstructionData& data, double wait, bool always) const
+                                  double pace, const CInstructionData& data, double wait, double age, bool always) const
 {
     if (v <= 0 && !always)
         return std::nullopt;
@@ -240,22 +264,26 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
     // manoeuvre first.
     const size_t count = part.GetJunctionsCount();
     const CJunctionEntry* const J = part.GetJunctionAt(int(index));
-    // How soon the vehicle is there: at its speed, or sooner at the route's pace (out of a bend, say).
+    // How soon the vehicle is there: at its speed, or sooner at the route's pace (out of a bend, onto a faster
+    // road, say), driven that many times faster.
     const std::optional<double> here = PartSecondsAt(part, J->fromStartDistance - d);
     const auto secondsTo = [&](const CJunctionEntry& junction, double distance)
     {
         const std::optional<double> there = PartSecondsAt(part, junction.fromStartDistance);
         const double atSpeed = v > 0 ? distance / v : std::numeric_limits<double>::infinity();
-        return here && there ? std::min(atSpeed, std::max(0.0, *there - *here)) : atSpeed;
+        return here && there ? std::min(atSpeed, std::max(0.0, *there - *here) / pace) : atSpeed;
     };
+    // The run comes a while after the fix it reads: a junction the vehicle has passed since is behind it, and the
+    // next manoeuvre is the one after.
+    const size_t ahead = v > 0 && d <= v * age ? Routing::NextManoeuvre(part, index) : index;
     size_t before = count;
-    for (size_t at = index; at < count && at <= index + kFloorReach;)
+    for (size_t at = ahead; at < count && at <= index + kFloorReach;)
     {
         CJunctionEntry* junction = part.GetJunctionAt(int(at));
         const double distance = d + junction->fromStartDistance - J->fromStartDistance;
         if ((!always && secondsTo(*junction, distance) >= kFloorHorizon) || junction->type == CJunctionBaseData::JTEnd)
             return std::nullopt;
-        const bool sayable = !(at == index && IsRoundaboutExit(junction->info));
+        const bool sayable = !(at == ahead && IsRoundaboutExit(junction->info));
         if (sayable && !SaidAtAll(*junction))
         {
             FloorSentence sentence;
@@ -264,7 +292,7 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
             const double carrierDistance = carrier ? d + carrier->fromStartDistance - J->fromStartDistance : 0.0;
             // Only the next manoeuvre carries one: a sentence names it first. Behind one still ahead of the carrier,
             // or while the voice is busy until the carrier is passed, it waits to be said once that one is passed.
-            if (carried && (before != index || (!always && secondsTo(*carrier, carrierDistance) < wait)))
+            if (carried && (before != ahead || (!always && secondsTo(*carrier, carrierDistance) < wait)))
                 return std::nullopt;
             if (!carried)
             {
@@ -318,11 +346,24 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
             said.m_eSoundFlag = sentence.flag;
             said.m_pJunction = sentence.junction;
             said.m_pNextJunction = sentence.next;
-            const double left = secondsTo(*junction, distance) - wait - SpokenSeconds(said);
+            double left = secondsTo(*junction, distance) - wait - SpokenSeconds(said);
             if (!always && left >= kHeardLead + kFloorMargin)
                 return std::nullopt;
-            // Later than that already: said short, to be heard whole as soon as can be.
-            sentence.shortened = left < kHeardLead;
+            // Later than that already: a manoeuvre after it that need not go with it, far enough behind it to be
+            // told in time once it is passed, is left out, and what is said is said short, to be heard whole as soon
+            // as can be.
+            const double toIt = secondsTo(*sentence.junction, sentence.distance);
+            const bool tooClose = v > 0 && toIt < kTooCloseSeconds;
+            if (left < kHeardLead && sentence.next && !carried && !tooClose &&
+                secondsTo(*sentence.next, sentence.nextDistance) - toIt >= kToldAlone)
+            {
+                sentence.next = nullptr;
+                said.m_pNextJunction = nullptr;
+                left = secondsTo(*junction, distance) - wait - SpokenSeconds(said);
+            }
+            // As an approach whose manoeuvres' words would end past its junction is.
+            sentence.shortened = left < kHeardLead || (sentence.flag == CInstructionData::SoundFlagApproaching &&
+                                                       wait + ManoeuvreSeconds(said) > toIt);
             return sentence;
         }
         before = at;
@@ -428,16 +469,24 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     const std::shared_ptr<Routing::IRoute>& driven = trace.GetRoute();
     const double floorSpeed =
         std::max(v, driven && driven->Duration() > 0 ? driven->Length() / driven->Duration() : 0.0);
+    // How many times the route's pace the vehicle drives at: by its own speed, so that a standing one drives off at
+    // the route's pace.
+    const double pace = PaceAgainstTheRoute(*part, J->fromStartDistance - d, v);
     // What the voice still says before anything said now is heard (by the lengths navigation reckons with, whether
     // or not anyone hears it).
     const double wait = m_nSpeechEnds > now ? (m_nSpeechEnds - now) / 1000.0 : 0.0;
+    // How long ago the fix was, as the run reads it (a quarter of a second, paced by the fixes); a fix whose time
+    // says otherwise is read as fresh.
+    const double sinceTheFix = double(int32_t(now - uint32_t(location.m_raw.m_runtime.Get()))) / 1000.0;
+    const double age = sinceTheFix >= 0.0 && sinceTheFix <= kOldestFix ? sinceTheFix : 0.0;
     // Start, unless a manoeuvre is so close that it must be said instead.
     if (m_bNewRoute.exchange(false) && !Holds(*J, CInstructionData::SoundFlagStart))
     {
         J->AddAnnounced(CInstructionData::SoundFlagStart);
         CInstructionData start = data;
         start.m_eSoundFlag = CInstructionData::SoundFlagStart;
-        if (!OnTheFloor(*part, size_t(index), d, floorSpeed, data, wait + SpokenSeconds(start), /*always=*/false))
+        if (!OnTheFloor(*part, size_t(index), d, floorSpeed, pace, data, wait + SpokenSeconds(start), age,
+                        /*always=*/false))
         {
             Announce(data, CInstructionData::SoundFlagStart, *J);
             return true;
@@ -510,7 +559,7 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     // said for yet (a recomputed one), the next manoeuvre is said at once, however far.
     const bool unheard = data.m_pRoute && data.m_pRoute != m_pSpokenRoute.lock();
     if (const std::optional<FloorSentence> floor =
-            OnTheFloor(*part, size_t(index), d, floorSpeed, data, unheard ? 0.0 : wait, /*always=*/unheard))
+            OnTheFloor(*part, size_t(index), d, floorSpeed, pace, data, unheard ? 0.0 : wait, age, /*always=*/unheard))
     {
         CJunctionEntry& said = *floor->junction;
         Announce(data, floor->flag, said);

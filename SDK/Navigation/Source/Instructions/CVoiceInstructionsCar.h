@@ -63,10 +63,11 @@ private:
     // The first manoeuvre from J (at index, d metres ahead) that is not yet said, with its sentence (the record data
     // holds the lanes and signposts of the run), when it is due: when waiting longer, after the wait (seconds) the
     // voice needs for what it still says and the sentence's own length, would leave it heard whole less than the
-    // lead ahead at v. Always: due at any distance. None while nothing is due.
+    // lead ahead at v, or sooner at pace times the route's own pace. A junction the vehicle has passed in the age
+    // (seconds) of the fix at v is behind it. Always: due at any distance. None while nothing is due.
     std::optional<FloorSentence> OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d,
-                                            double v, const Audio::CInstructionData& data, double wait,
-                                            bool always) const;
+                                            double v, double pace, const Audio::CInstructionData& data, double wait,
+                                            double age, bool always) const;
     // The announcement due in this run, filled into data; false when none is.
     bool Decide(Audio::CInstructionData& data, const Position::CLocationBundle& location);
     CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;

@@ -3,6 +3,8 @@
 #include "Audio/Source/Audio/Instructions/CInstructionData.h"
 #include "Routing/Source/Routing/Track/Junctions/CJunctionEntry.h"
 
+#include "Root/Source/String/CString.h"
+
 #include <cstddef>
 
 namespace Navigation
@@ -22,6 +24,16 @@ constexpr size_t kLanes = 25;     // "take the left lane then "
 constexpr size_t kRoadNumber = 15;
 constexpr double kSecondsPerCharacter = 0.068;
 constexpr double kPauses = 0.3;
+
+// Characters of a name as long as the voice takes to say it: a letter of a script other than Latin three, read in
+// a language of the voice's own and more slowly (an English voice's Cyrillic names measured at about three times).
+size_t NameCharacters(const Root::CString& name)
+{
+    size_t characters = 0;
+    for (const char32_t c : name)
+        characters += (c >= 0x0370 && c < 0x2000) || c >= 0x2E80 ? 3 : 1;
+    return characters;
+}
 
 // The junction's own words: "turn left", "at the roundabout take the second exit", "take the second right".
 size_t JunctionWords(const Routing::CJunctionEntry& junction, int leftStreets, int rightStreets)
@@ -61,7 +73,7 @@ size_t JunctionWords(const Routing::CJunctionEntry& junction, int leftStreets, i
 
 size_t NameWords(const Routing::CJunctionEntry& junction)
 {
-    return junction.nextRoad.IsEmpty() ? 0 : kOnto + junction.nextRoad.GetLength();
+    return junction.nextRoad.IsEmpty() ? 0 : kOnto + NameCharacters(junction.nextRoad);
 }
 
 size_t ManoeuvreWords(const CInstructionData& data)
@@ -120,7 +132,7 @@ double SpokenSeconds(const CInstructionData& data)
         if (data.m_lanes.m_nLanesCount > 0 && !approach)
             characters += kLanes;
         if (!data.m_vecSignposts.empty())
-            characters += kTowards + data.m_vecSignposts.front().m_strText.GetLength();
+            characters += kTowards + NameCharacters(data.m_vecSignposts.front().m_strText);
         if (!data.m_vecSignpostRoadNumbers.empty())
             characters += kRoadNumber;
         break;

@@ -39,7 +39,8 @@ struct NavigationServices;
 // period), and on each tick a fresh trajectory of the vehicle's location, after which the analyzer's own
 // PrepareParams and AnalyzerTask run on the dispatcher. An analyzer paced by the fixes runs on each location the
 // position module publishes instead (EachFix), or once a while after it (AfterEachFix: with what those of EachFix
-// found of it), its timer counting from the last fix at one and a half periods (so it ticks only once none comes):
+// found of it; AfterWhatEachFixSaid later still, once the instructions of the fix are out), its timer counting from
+// the last fix at one and a half periods (so it ticks only once none comes):
 // what it decides then depends on the fixes and their times alone, not on how a tick falls between two of them. A tick
 // that finds the previous run going is skipped (with a warning once that run has lasted more than 1000 ms); no run
 // starts while an alternative route is being computed or where ShouldRun refuses the country of the road under the
@@ -58,6 +59,7 @@ public:
         Timer,
         EachFix,
         AfterEachFix,
+        AfterWhatEachFixSaid,
     };
 
     explicit CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace = EPace::Timer);

@@ -23,9 +23,9 @@ class IRoute;
 
 namespace Navigation
 {
-// Tells, twice a second, when the vehicle has passed the waypoint at the end of its route part: once per part, on
-// m_waypointPassed with the part's index, or on m_finishReached for the destination. The check runs on the common
-// pool with a copy of the position module's trace.
+// Tells, after each fix's instructions (without fixes, every 750 ms), when the vehicle has passed the waypoint at the
+// end of its route part: once per part, on m_waypointPassed with the part's index, or on m_finishReached for the
+// destination. The check runs on the common pool with a copy of the position module's trace.
 class CWaypointPassAnalyzer : public CBaseAnalyzer
 {
 public:
