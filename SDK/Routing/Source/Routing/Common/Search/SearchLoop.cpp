@@ -14,6 +14,7 @@
 #include "Library/Source/Geo/Geometry.h"
 #include "PAL/System/CLowTime.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -64,6 +65,24 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     std::optional<TargetSideWalk> targetSide;
     if (m_bNoRouteKnown && !closedTarget)
         targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, pedestrian);
+    // Entries the search surely takes count as taken: the walk keeps beside them while they last.
+    uint32_t surelyTaken = 0;
+    while (targetSide && targetSide->HasMore() && m_startSideGrows && m_startSideGrows())
+    {
+        ++surelyTaken;
+        targetSide->Step();
+        if (targetSide->TargetReadNothing())
+            targetSide.reset();
+    }
+    const auto destinationCutOff = [&]
+    { return !targetSide->HasMore() && std::max(m_nExpandedEntries, surelyTaken) + 1 >= targetSide->Walked(); };
+    if (targetSide && surelyTaken > 0 && destinationCutOff())
+    {
+        _UpdateUi(/*always=*/true);
+        m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
+        m_rStatus.StopCompute(*m_cutOffNamed);
+        return false;
+    }
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
@@ -79,7 +98,7 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
             targetSide->Step();
             if (targetSide->TargetReadNothing())
                 targetSide.reset();
-            else if (!targetSide->HasMore() && m_nExpandedEntries + 1 >= targetSide->Walked())
+            else if (destinationCutOff())
             {
                 _UpdateUi(/*always=*/true);
                 m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
