@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -118,24 +119,31 @@ std::vector<uint32_t> TargetJunctions(const RouteComputeBase& search, const Over
 }
 
 // The leg the overlay finds no way for.
-OverlayLeg NoWay(const RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
+OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
                  const std::vector<QueryEnd>& sources, std::list<CGraphElement>& path, uint32_t& visited,
                  int32_t& arrival)
 {
     constexpr const char* kNoWay = "the overlay finds no way between the ends";
     if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian)
         return {false, kNoWay, {}};
+    // The destination's side smaller than the roads the overlay surely leads to from the start needs no search over
+    // the whole graph, nor its set-up. A read that fails there fails the search's too, which reports it.
+    if (metric.Topology().Maps().size() == 1)
+    {
+        StartSideReach reach(metric, sources, TargetJunctions(search, metric.Topology()));
+        try
+        {
+            if (search.NameDestinationCutOffWithin([&] { return reach.Grow(); }))
+                return {false, {}, {}};
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
     const std::unique_ptr<RouteComputeBase> whole = again(RouteComputeBase::EGraph::Whole);
     if (!whole || !whole->IsSetUp())
         return {false, kNoWay, {}};
-    std::optional<StartSideReach> reach;
-    if (metric.Topology().Maps().size() == 1)
-    {
-        reach.emplace(metric, sources, TargetJunctions(search, metric.Topology()));
-        whole->EndOnceCutOffEndKnown([&] { return reach->Grow(); });
-    }
-    else
-        whole->EndOnceCutOffEndKnown();
+    whole->EndOnceCutOffEndKnown();
     path.clear();
     const bool found = whole->ComputeMinPath(path, visited, arrival);
     path.clear();

@@ -124,14 +124,12 @@ public:
     // off is known (CutOffEnd's rule), stopped as then: the destination's once it has taken as many junctions as the
     // walk over the destination's side, walked beside it, takes. To a target on a road closed both ways, which a car
     // search may reach over closed roads though the overlay's turns do not take them, the search runs whole.
-    // startSideGrows, where given, counts one more of the entries the search surely takes before its front runs
-    // out, false once it knows no more: the walk goes beside it first, and the destination is named without a
-    // search where the walk ends within them.
-    void EndOnceCutOffEndKnown(std::function<bool()> startSideGrows = {})
-    {
-        m_bNoRouteKnown = true;
-        m_startSideGrows = std::move(startSideGrows);
-    }
+    void EndOnceCutOffEndKnown() { m_bNoRouteKnown = true; }
+    // For the same caller, before any run: names the destination cut off, without a search, where the walk over its
+    // side ends within the entries startSideGrows counts (one more each call, false once it knows no more), each one
+    // the search surely takes before its front runs out; stops the computation as the search would then. False,
+    // nothing changed, else. Throws what the walk's reads throw.
+    bool NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows);
     // The end the last run named cut off when it stopped the computation; none else.
     std::optional<Routing::CComputeStatus::EResult> CutOffEndNamed() const { return m_cutOffNamed; }
     // The cost of the last run's result, in the unit of its compute type; none without one.
@@ -199,7 +197,6 @@ protected:
     bool m_bClimbed = false;  // an entry above graph level 0 was expanded
     bool m_bRanOutAfterClimbing = false;
     bool m_bNoRouteKnown = false;
-    std::function<bool()> m_startSideGrows;
     std::optional<Routing::CComputeStatus::EResult> m_cutOffNamed;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
     // The expanded junctions' distances to the target, its latitude terms computed while it stays where it is.
