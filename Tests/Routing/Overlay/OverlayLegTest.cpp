@@ -222,6 +222,41 @@ E---F---G      H---I
     }
 }
 
+// CD is one way, and from BC over CD the turn onto DE is banned: the start's side is the few roads from A to D, though
+// the overlay's turns, each priced after the road before it alone, lead on to the square. The road K-X is longer
+// than the start's side, which the search names cut off, as the search over the whole graph does.
+//
+//   A---B---C-->D---E---F
+//                   |   |
+//                   G---H
+//                   |   |
+//                   I---J
+//
+//   K---L---M---N---O---P---Q---R---S---T---U---V---W---X
+TEST_F(OverlayLegTest, AStartCutOffByABanOverAViaRoadIsTheEndNamed)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C---D---E---F
+                |   |
+                G---H
+                |   |
+                I---J
+
+K---L---M---N---O---P---Q---R---S---T---U---V---W---X
+)");
+    picture.bans = {{"B", "C", "D", "E"}};
+    picture.access["CD"] = {{"oneway", "yes"}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const OverlayOutcome overlay = OverOverlay(RequestOn("AB"), RequestOn("QR"));
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.result, Routing::CComputeStatus::csEStartCutOff);
+    m_status.Reset();
+    const RoutingTest::LegOutcome searched = SearchedWhole(RequestOn("AB"), RequestOn("QR"));
+    EXPECT_FALSE(searched.computed);
+    EXPECT_EQ(searched.result, Routing::CComputeStatus::csEStartCutOff);
+}
+
 // A map of an older build has no overlay file, and one whose cells leave out its junctions is refused: either way
 // the leg is searched over the whole graph, and the route is the search's.
 //

@@ -4,11 +4,13 @@
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
 #include "Routing/Source/Routing/Overlay/OverlayQuery.h"
+#include "Routing/Source/Routing/Overlay/StartSideReach.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -100,13 +102,44 @@ Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const s
     const bool found = search.ComputeMinPath(path, visited, arrival);
     return {found, found ? search.ResultCost() : std::nullopt};
 }
+// The junctions of the target's road where the search may arrive.
+std::vector<uint32_t> TargetJunctions(const RouteComputeBase& search, const OverlayTopology& topology)
+{
+    const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
+    std::vector<uint32_t> junctions;
+    for (const EndpointPoint* point : {&target.m_primaryPoint, &target.m_secondaryPoint})
+    {
+        if (point == &target.m_primaryPoint || target.m_bHasSecondary)
+        {
+            if (const std::optional<uint32_t> junction = topology.JunctionOf(point->m_iso, point->m_nPointOffset))
+                junctions.push_back(*junction);
+        }
+    }
+    return junctions;
+}
+
 // The leg the overlay finds no way for.
-OverlayLeg NoWay(const RouteComputeBase& search, const SearchAgain& again, std::list<CGraphElement>& path,
-                 uint32_t& visited, int32_t& arrival)
+OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
+                 const std::vector<QueryEnd>& sources, std::list<CGraphElement>& path, uint32_t& visited,
+                 int32_t& arrival)
 {
     constexpr const char* kNoWay = "the overlay finds no way between the ends";
     if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian)
         return {false, kNoWay, {}};
+    // The destination's side smaller than the roads the overlay surely leads to from the start needs no search over
+    // the whole graph, nor its set-up. A read that fails there fails the search's too, which reports it.
+    if (metric.Topology().Maps().size() == 1)
+    {
+        StartSideReach reach(metric, sources, TargetJunctions(search, metric.Topology()));
+        try
+        {
+            if (search.NameDestinationCutOffWithin([&] { return reach.Grow(); }))
+                return {false, {}, {}};
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
     const std::unique_ptr<RouteComputeBase> whole = again(RouteComputeBase::EGraph::Whole);
     if (!whole || !whole->IsSetUp())
         return {false, kNoWay, {}};
@@ -147,7 +180,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         way = std::move(found->nodes);
     }
     if (planned == std::numeric_limits<double>::infinity())
-        return NoWay(search, again, path, visited, arrival);
+        return NoWay(search, again, metric, sources, path, visited, arrival);
     Run run = RunKeptTo(search, topology, way, path, visited, arrival);
     if (run.found && (!run.cost || Agrees(*run.cost, planned)))
         return {true, {}, run.cost};

@@ -41,8 +41,10 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(RouteCompute
 // cheaper drive: 5% above the plan, then wider a few times up to what the search found; a route within the bound is the
 // leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
 // No way over the overlay is no drive of a car: a search over the whole graph set up again names the end cut off as
-// its run out front would, ended once that end is known (EndOnceCutOffEndKnown). A walk may end on roads for
-// walkers' ends only, which no turn of the overlay takes: the search over the whole graph answers it.
+// its run out front would, ended once that end is known (EndOnceCutOffEndKnown); none is set up where the
+// destination's side is smaller than the roads the overlay's turns surely lead to from the start (StartSideReach).
+// A walk may end on roads for walkers' ends only, which no turn of the overlay takes: the search over the whole graph
+// answers it.
 // Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that is not
 // exact, a walk from roads for walkers' ends only, roads avoided by the leg's own avoids or its traffic, and roads
 // whose price or direction changes with the time of day. The searches must be set up to keep to level 0; path,

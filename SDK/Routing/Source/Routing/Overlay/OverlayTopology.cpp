@@ -114,6 +114,19 @@ std::vector<uint32_t> OverlayTopology::JunctionsAt(uint32_t junction) const
     return same != m_sameJunctions.end() ? same->second : std::vector<uint32_t>{junction};
 }
 
+bool OverlayTopology::MayEndViaManoeuvre(uint32_t node) const
+{
+    const size_t m = m_nodeMap[node];
+    const MapReader::CompactGraph& graph = *m_maps[m].graph;
+    const uint32_t junction = m_startJunction[node] - m_firstJunction[m];
+    if ((graph.nodes[junction].flags & MapReader::CompactGraph::kHasBans) == 0)
+        return false;
+    const uint32_t road = graph.elements[graph.entries[node - m_firstNode[m]].Element()].roadOffset;
+    const std::span<const MapReader::CompactGraph::Ban> bans = graph.BansOf(junction);
+    return std::any_of(bans.begin(), bans.end(), [&](const MapReader::CompactGraph::Ban& ban)
+                       { return !ban.inverse && ban.maxSequenceLength >= 2 && ban.road == road; });
+}
+
 std::span<const uint32_t> OverlayTopology::Arrivals(uint32_t junction) const
 {
     return {m_arrivals.data() + m_arrivalsStart[junction], m_arrivals.data() + m_arrivalsStart[junction + 1]};

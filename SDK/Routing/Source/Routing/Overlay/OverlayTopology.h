@@ -51,6 +51,10 @@ public:
     bool Crosses(uint32_t node, size_t level) const { return Cell(node, level) != CellFrom(node, level); }
     // The junction the node's road ends at; kNone where the map's graph ends.
     uint32_t EndJunction(uint32_t node) const { return m_endJunction[node]; }
+    uint32_t StartJunction(uint32_t node) const { return m_startJunction[node]; }
+    // Whether a prohibited manoeuvre over a via road may end with the node's road, where it leaves its junction:
+    // the turn onto it is banned after some ways in only.
+    bool MayEndViaManoeuvre(uint32_t node) const;
     std::span<const uint32_t> Arrivals(uint32_t junction) const;
     // The junction and those of the other maps at its place (their border, where a drive passes from one map to the
     // next), which share its cells.

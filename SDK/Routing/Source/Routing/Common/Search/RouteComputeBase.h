@@ -125,6 +125,11 @@ public:
     // walk over the destination's side, walked beside it, takes. To a target on a road closed both ways, which a car
     // search may reach over closed roads though the overlay's turns do not take them, the search runs whole.
     void EndOnceCutOffEndKnown() { m_bNoRouteKnown = true; }
+    // For the same caller, before any run: names the destination cut off, without a search, where the walk over its
+    // side ends within the entries startSideGrows counts (one more each call, false once it knows no more), each one
+    // the search surely takes before its front runs out; stops the computation as the search would then. False,
+    // nothing changed, else. Throws what the walk's reads throw.
+    bool NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows);
     // The end the last run named cut off when it stopped the computation; none else.
     std::optional<Routing::CComputeStatus::EResult> CutOffEndNamed() const { return m_cutOffNamed; }
     // The cost of the last run's result, in the unit of its compute type; none without one.

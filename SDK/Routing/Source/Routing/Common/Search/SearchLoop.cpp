@@ -41,7 +41,35 @@ uint8_t LowerGraphLevelFlag(uint8_t level)
 {
     return level <= 1 ? 0 : static_cast<uint8_t>(level - 1);
 }
+
+// A car search takes roads closed both ways towards a target on one, which no turn of the overlay knows: a route may
+// lead there still.
+bool OnRoadClosedBothWays(const ComputeEndpointInfo& target)
+{
+    return target.m_attributes.GetAttribute(MapReader::PosDirection) == 0 &&
+           target.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
+}
 }  // namespace
+
+bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows)
+{
+    if (OnRoadClosedBothWays(m_logicBundle.m_toInfo))
+        return false;
+    TargetSideWalk walk(m_rProvider, m_logicBundle.m_toInfo,
+                        m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
+    // The walk a junction for each entry counted: as the search beside it, it ends first on the smaller side.
+    while (walk.HasMore() && startSideGrows())
+    {
+        walk.Step();
+        if (walk.TargetReadNothing())
+            return false;
+    }
+    if (walk.HasMore() || walk.Walked() == 0)
+        return false;
+    m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
+    m_rStatus.StopCompute(*m_cutOffNamed);
+    return true;
+}
 
 bool RouteComputeBase::_ComputePath(RestrictionContext& context)
 {
@@ -56,13 +84,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         return false;
     }
     const bool pedestrian = m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
-    // A car search takes roads closed both ways towards a target on one, which no turn of the overlay knows: a route
-    // may lead there still.
-    const MapReader::CRoadFerryAttribute& target = m_logicBundle.m_toInfo.m_attributes;
-    const bool closedTarget =
-        target.GetAttribute(MapReader::PosDirection) == 0 && target.GetAttribute(MapReader::NegDirection) == 0;
     std::optional<TargetSideWalk> targetSide;
-    if (m_bNoRouteKnown && !closedTarget)
+    if (m_bNoRouteKnown && !OnRoadClosedBothWays(m_logicBundle.m_toInfo))
         targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, pedestrian);
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
