@@ -59,7 +59,8 @@ struct ExtractCase
     size_t peerAgreementOf10 = 9;
     // Seeded pairs beyond the first few whose shortest and fastest routes once missed the best drive.
     std::vector<size_t> onceMissed = {};
-    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest.
+    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest, or the fastest slower
+    // than the shortest by more than a fifth.
     std::vector<size_t> onceLonger = {};
 };
 
@@ -335,11 +336,13 @@ TEST_P(OsmExtractRoutesTest, WalksAreWithinOnePercentOfTheBestWalkAndKeepTheWalk
 // a shortest route drives round a stretch of gravel track that the fastest, along a main road, takes (north of
 // Bayreuth, 7 of 482 pairs 8 to 19% longer than the fastest; Liechtenstein, 1 of 462). Besides the avoid the fastest
 // type prices what the shortest does not: a junction of three roads (2.8 s), a turn across the traffic (28.8 s) and a
-// return onto a road left for a class-4 stretch (a bad short cut, 15 times the stretch at 20 km/h); of 100 seeded pairs
-// of each extract one fastest route at most was more than 1% slower, the worst by 15% (Krems): at most 1 in 10, none
-// by more than a fifth. North of Bayreuth, pair 156 ends on a ramp off the B 85: its fastest route turned back on the
-// B 85 where a loop through side streets, priced as a bad short cut, turns round, and was 8% shorter than the
-// shortest route, which takes the loop.
+// return onto a road left for a class-4 stretch (a bad short cut, 15 times the stretch at 20 km/h). The last is no
+// time driven but a price the fastest type pays to keep off such a stretch, weighed in as the avoid is: Monaco's pair
+// 115 starts on a side street whose way back onto the road it leaves is a bad short cut, which the shortest route
+// takes and the fastest drives round, 21% slower unweighed. Of 100 seeded pairs of each extract one fastest route at
+// most was more than 1% slower, the worst by 15% (Krems): at most 1 in 10, none by more than a fifth. North of
+// Bayreuth, pair 156 ends on a ramp off the B 85: its fastest route turned back on the B 85 where a loop through side
+// streets, priced as a bad short cut, turns round, and was 8% shorter than the shortest route, which takes the loop.
 TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
 {
     const size_t count = Count("MORVA_OSM_RULE_PAIRS");
@@ -347,7 +350,10 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
     const auto weighedMetres = [&](const PairRoute& route)
     { return route.metres + kUnpavedExtra * Priced().Price(route.points, OsmPricedRoutes::Shortest).unpavedMetres; };
     const auto weighedSeconds = [&](const PairRoute& route)
-    { return route.seconds + kUnpavedExtra * Priced().Price(route.points, OsmPricedRoutes::Fastest).unpavedSeconds; };
+    {
+        const OsmPricedRoutes::Drive priced = Priced().Price(route.points, OsmPricedRoutes::Fastest);
+        return route.seconds + kUnpavedExtra * priced.unpavedSeconds + priced.shortCutSeconds;
+    };
     size_t both = 0;
     size_t longer = 0;
     size_t longerUnweighed = 0;
@@ -610,8 +616,9 @@ TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReache
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99}),
-                         SuiteName);
+// Pair 115 takes a bad short cut from its start (above).
+INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest,
+                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, 9, {}, {115}}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kAndorra, 99, 99, 99}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 99, 99, 99}),
