@@ -3,7 +3,8 @@
 // - the rules (MorvaTest::RoutingGraph::OsmCarRules): no car route drives a one-way against it, a road closed to cars
 //   between the runs at its ends, a road open only for access as a through road, through a barrier that stops cars
 //   or a restricted turn; none turns back where the road goes on, passes its end to come back or comes back through
-//   its start; none is shorter than the shortest drive the extract allows; the line each route exports is its own
+//   its start; each ends at its destination, or where no legal drive reaches that, at the nearest place one does;
+//   none is shorter than the shortest drive the extract allows to its end; the line each route exports is its own
 //   roads in order; and "no route" comes only where the extract has none, naming the end that is cut off;
 // - the best drive priced by the search's own cost rules (MorvaTest::RoutingGraph::OsmPricedRoutes, PricedPairs.h):
 //   the share of shortest lengths, fastest durations and walks within 1% of it, every pair off by more printed with
@@ -186,7 +187,15 @@ TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
                 continue;
             }
             ++routed;
-            const std::optional<double> shortest = Rules().ShortestMetres(from, to);
+            // Where no legal drive reaches the destination the route ends where one does, nearest to it
+            // (OsmExtractRoutesRoundABanTest), and is held to the shortest drive there.
+            const Library::LONGPOSITION& end = route.points.back();
+            if (!(end == to))
+            {
+                EXPECT_FALSE(Priced().Best(from, to, OsmPricedRoutes::Shortest))
+                    << Pair(pair) << ": ends at " << Degrees(end) << ", short of a destination that a drive reaches";
+            }
+            const std::optional<double> shortest = Rules().ShortestMetres(from, end);
             if (shortest && *shortest > 0.0)
                 gaps.push_back({route.metres / *shortest - 1.0, pair});
             // Shorter than the shortest drive the extract allows (turn restrictions aside) takes what it does not.
@@ -581,6 +590,36 @@ TEST_F(OsmExtractRoutesRoundABanTest, NoRouteTurnsBackRoundAnOnlyStraightOnBanAt
         const PairRoute& route = RouteOf(from, to, type);
         EXPECT_FALSE(route.routed);
         EXPECT_TRUE(route.words.starts_with("no route: ")) << route.words;
+    }
+}
+
+// Krems, pairs 312 and 341: the destination lies on the same ramp, which the ban closes to every drive. Each route
+// ends where the ramp meets Gewerbeparkstraße, the nearest place a drive reaches, no shorter than the shortest drive
+// there; the shortest drive to the destination, turn restrictions aside, enters the ramp from the S 5 at the ban.
+TEST_F(OsmExtractRoutesRoundABanTest, ADestinationBehindTheBanIsDrivenToTheNearestPlaceADriveReaches)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const OsmPricedRoutes priced(rules);
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION rampEnd(1566973, 4840807);  // node 327615393
+    for (const size_t pair : {312u, 341u})
+    {
+        const Library::LONGPOSITION& from = ends[2 * pair];
+        const Library::LONGPOSITION& to = ends[2 * pair + 1];
+        SCOPED_TRACE("pair " + std::to_string(pair) + " " + Degrees(from));
+        EXPECT_FALSE(priced.Best(from, to, OsmPricedRoutes::Shortest));
+        const std::optional<double> toTheRampEnd = rules.ShortestMetres(from, rampEnd);
+        ASSERT_TRUE(toTheRampEnd);
+        EXPECT_GT(rules.ShortestMetres(from, to).value_or(0.0), *toTheRampEnd);
+        for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+        {
+            SCOPED_TRACE(TypeName(type));
+            const PairRoute& route = RouteOf(from, to, type);
+            ASSERT_TRUE(route.routed) << route.words;
+            EXPECT_EQ(Degrees(route.points.back()), Degrees(rampEnd));
+            EXPECT_GE(route.metres, *toTheRampEnd * 0.99);
+            EXPECT_TRUE(rules.Breaches(route.points).empty());
+        }
     }
 }
 
