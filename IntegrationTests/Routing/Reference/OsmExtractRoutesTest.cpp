@@ -21,6 +21,8 @@
 #include "Routing/Reference/ExtractRoutes.h"
 #include "Routing/Reference/PricedPairs.h"
 
+#include "Library/Source/Geo/Geometry.h"
+
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/RoutingGraph/OsmDividedRoads.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
@@ -188,14 +190,16 @@ TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
             }
             ++routed;
             // Where no legal drive reaches the destination the route ends where one does, nearest to it
-            // (OsmExtractRoutesRoundABanTest), and is held to the shortest drive there.
+            // (OsmExtractRoutesRoundABanTest), and is held to the shortest drive there; within a metre of the
+            // destination it is there, as for the search at a junction.
             const Library::LONGPOSITION& end = route.points.back();
-            if (!(end == to))
+            const bool endMoved = Library::Geometry::HaversineDistance(end, to) > 1.0;
+            if (endMoved)
             {
                 EXPECT_FALSE(Priced().Best(from, to, OsmPricedRoutes::Shortest))
                     << Pair(pair) << ": ends at " << Degrees(end) << ", short of a destination that a drive reaches";
             }
-            const std::optional<double> shortest = Rules().ShortestMetres(from, end);
+            const std::optional<double> shortest = Rules().ShortestMetres(from, endMoved ? end : to);
             if (shortest && *shortest > 0.0)
                 gaps.push_back({route.metres / *shortest - 1.0, pair});
             // Shorter than the shortest drive the extract allows (turn restrictions aside) takes what it does not.
