@@ -3,7 +3,8 @@
 // - the rules (MorvaTest::RoutingGraph::OsmCarRules): no car route drives a one-way against it, a road closed to cars
 //   between the runs at its ends, a road open only for access as a through road, through a barrier that stops cars
 //   or a restricted turn; none turns back where the road goes on, passes its end to come back or comes back through
-//   its start; none is shorter than the shortest drive the extract allows; the line each route exports is its own
+//   its start; each ends at its destination, or where no legal drive reaches that, at the nearest place one does;
+//   none is shorter than the shortest drive the extract allows to its end; the line each route exports is its own
 //   roads in order; and "no route" comes only where the extract has none, naming the end that is cut off;
 // - the best drive priced by the search's own cost rules (MorvaTest::RoutingGraph::OsmPricedRoutes, PricedPairs.h):
 //   the share of shortest lengths, fastest durations and walks within 1% of it, every pair off by more printed with
@@ -19,6 +20,8 @@
 #include "Routing/Reference/ExportedLine.h"
 #include "Routing/Reference/ExtractRoutes.h"
 #include "Routing/Reference/PricedPairs.h"
+
+#include "Library/Source/Geo/Geometry.h"
 
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/RoutingGraph/OsmDividedRoads.h"
@@ -59,7 +62,8 @@ struct ExtractCase
     size_t peerAgreementOf10 = 9;
     // Seeded pairs beyond the first few whose shortest and fastest routes once missed the best drive.
     std::vector<size_t> onceMissed = {};
-    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest.
+    // Seeded pairs beyond the first few whose shortest route was once longer than the fastest, or the fastest slower
+    // than the shortest by more than a fifth.
     std::vector<size_t> onceLonger = {};
 };
 
@@ -185,7 +189,17 @@ TEST_P(OsmExtractRoutesTest, CarRoutesKeepTheExtractsRules)
                 continue;
             }
             ++routed;
-            const std::optional<double> shortest = Rules().ShortestMetres(from, to);
+            // Where no legal drive reaches the destination the route ends where one does, nearest to it
+            // (OsmExtractRoutesRoundABanTest), and is held to the shortest drive there; within a metre of the
+            // destination it is there, as for the search at a junction.
+            const Library::LONGPOSITION& end = route.points.back();
+            const bool endMoved = Library::Geometry::HaversineDistance(end, to) > 1.0;
+            if (endMoved)
+            {
+                EXPECT_FALSE(Priced().Best(from, to, OsmPricedRoutes::Shortest))
+                    << Pair(pair) << ": ends at " << Degrees(end) << ", short of a destination that a drive reaches";
+            }
+            const std::optional<double> shortest = Rules().ShortestMetres(from, endMoved ? end : to);
             if (shortest && *shortest > 0.0)
                 gaps.push_back({route.metres / *shortest - 1.0, pair});
             // Shorter than the shortest drive the extract allows (turn restrictions aside) takes what it does not.
@@ -246,9 +260,18 @@ TEST_P(OsmExtractRoutesTest, CarRoutesBetweenPositionsAlongRoadsKeepTheRules)
         SCOPED_TRACE(TypeName(type));
         size_t routed = 0;
         size_t faulty = 0;
+        size_t together = 0;
         for (size_t pair = 0; pair < count; ++pair)
         {
             const auto& [from, to] = pairs[pair];
+            // In map units the ends on a stretch of a metre or two fall within a metre of each other, one on a node,
+            // which the search takes as one place at that junction (Moscow, pair 257: 0.4 m between two nodes of a
+            // one-way, a route of 0.6 m back to the node): no pair of places.
+            if (Library::Geometry::HaversineDistance(from, to) < 1.0)
+            {
+                ++together;
+                continue;
+            }
             const PairRoute& route = RouteOf(from, to, type);
             if (!route.routed)
                 continue;
@@ -272,7 +295,7 @@ TEST_P(OsmExtractRoutesTest, CarRoutesBetweenPositionsAlongRoadsKeepTheRules)
                 std::cout << where << ": " << fault << " (" << route.metres << " m)\n";
         }
         std::cout << Extract().name << " " << TypeName(type) << " between positions along roads: " << routed << " of "
-                  << count << " routed, " << faulty << " with a fault\n";
+                  << count << " routed, " << faulty << " with a fault, " << together << " with ends within a metre\n";
         EXPECT_LE(faulty, GetParam().faultyAlongRoads);
     }
 }
@@ -335,11 +358,13 @@ TEST_P(OsmExtractRoutesTest, WalksAreWithinOnePercentOfTheBestWalkAndKeepTheWalk
 // a shortest route drives round a stretch of gravel track that the fastest, along a main road, takes (north of
 // Bayreuth, 7 of 482 pairs 8 to 19% longer than the fastest; Liechtenstein, 1 of 462). Besides the avoid the fastest
 // type prices what the shortest does not: a junction of three roads (2.8 s), a turn across the traffic (28.8 s) and a
-// return onto a road left for a class-4 stretch (a bad short cut, 15 times the stretch at 20 km/h); of 100 seeded pairs
-// of each extract one fastest route at most was more than 1% slower, the worst by 15% (Krems): at most 1 in 10, none
-// by more than a fifth. North of Bayreuth, pair 156 ends on a ramp off the B 85: its fastest route turned back on the
-// B 85 where a loop through side streets, priced as a bad short cut, turns round, and was 8% shorter than the
-// shortest route, which takes the loop.
+// return onto a road left for a class-4 stretch (a bad short cut, 15 times the stretch at 20 km/h). The last is no
+// time driven but a price the fastest type pays to keep off such a stretch, weighed in as the avoid is: Monaco's pair
+// 115 starts on a side street whose way back onto the road it leaves is a bad short cut, which the shortest route
+// takes and the fastest drives round, 21% slower unweighed. Of 100 seeded pairs of each extract one fastest route at
+// most was more than 1% slower, the worst by 15% (Krems): at most 1 in 10, none by more than a fifth. North of
+// Bayreuth, pair 156 ends on a ramp off the B 85: its fastest route turned back on the B 85 where a loop through side
+// streets, priced as a bad short cut, turns round, and was 8% shorter than the shortest route, which takes the loop.
 TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
 {
     const size_t count = Count("MORVA_OSM_RULE_PAIRS");
@@ -347,7 +372,10 @@ TEST_P(OsmExtractRoutesTest, TheShortestRouteIsNoLongerThanTheFastest)
     const auto weighedMetres = [&](const PairRoute& route)
     { return route.metres + kUnpavedExtra * Priced().Price(route.points, OsmPricedRoutes::Shortest).unpavedMetres; };
     const auto weighedSeconds = [&](const PairRoute& route)
-    { return route.seconds + kUnpavedExtra * Priced().Price(route.points, OsmPricedRoutes::Fastest).unpavedSeconds; };
+    {
+        const OsmPricedRoutes::Drive priced = Priced().Price(route.points, OsmPricedRoutes::Fastest);
+        return route.seconds + kUnpavedExtra * priced.unpavedSeconds + priced.shortCutSeconds;
+    };
     size_t both = 0;
     size_t longer = 0;
     size_t longerUnweighed = 0;
@@ -578,6 +606,36 @@ TEST_F(OsmExtractRoutesRoundABanTest, NoRouteTurnsBackRoundAnOnlyStraightOnBanAt
     }
 }
 
+// Krems, pairs 312 and 341: the destination lies on the same ramp, which the ban closes to every drive. Each route
+// ends where the ramp meets Gewerbeparkstraße, the nearest place a drive reaches, no shorter than the shortest drive
+// there; the shortest drive to the destination, turn restrictions aside, enters the ramp from the S 5 at the ban.
+TEST_F(OsmExtractRoutesRoundABanTest, ADestinationBehindTheBanIsDrivenToTheNearestPlaceADriveReaches)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const OsmPricedRoutes priced(rules);
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION rampEnd(1566973, 4840807);  // node 327615393
+    for (const size_t pair : {312u, 341u})
+    {
+        const Library::LONGPOSITION& from = ends[2 * pair];
+        const Library::LONGPOSITION& to = ends[2 * pair + 1];
+        SCOPED_TRACE("pair " + std::to_string(pair) + " " + Degrees(from));
+        EXPECT_FALSE(priced.Best(from, to, OsmPricedRoutes::Shortest));
+        const std::optional<double> toTheRampEnd = rules.ShortestMetres(from, rampEnd);
+        ASSERT_TRUE(toTheRampEnd);
+        EXPECT_GT(rules.ShortestMetres(from, to).value_or(0.0), *toTheRampEnd);
+        for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+        {
+            SCOPED_TRACE(TypeName(type));
+            const PairRoute& route = RouteOf(from, to, type);
+            ASSERT_TRUE(route.routed) << route.words;
+            EXPECT_EQ(Degrees(route.points.back()), Degrees(rampEnd));
+            EXPECT_GE(route.metres, *toTheRampEnd * 0.99);
+            EXPECT_TRUE(rules.Breaches(route.points).empty());
+        }
+    }
+}
+
 // Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
 // on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
 // one, is the route, and "no route" where they have none.
@@ -610,8 +668,9 @@ TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReache
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99}),
-                         SuiteName);
+// Pair 115 takes a bad short cut from its start (above).
+INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest,
+                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, 9, {}, {115}}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kAndorra, 99, 99, 99}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 99, 99, 99}),

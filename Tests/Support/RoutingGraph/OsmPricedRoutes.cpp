@@ -321,8 +321,10 @@ struct OsmPricedRoutes::Graph
         stretch.reset();
         if (stretchMetres - metres < kShortestShortCut || HeadsAgainst(out, leftBy))
             return 0.0;
+        const double price = kShortCutFactor * std::trunc(stretchMetres) / kShortCutSpeed;
         ++drive.shortCuts;
-        return kShortCutFactor * std::trunc(stretchMetres) / kShortCutSpeed;
+        drive.shortCutSeconds += price * 3600.0;
+        return price;
     }
 
     // The restrictions over via ways under way after driving on from one directed element onto the next; none

@@ -64,7 +64,9 @@ public:
         size_t junctions = 0;  // priced junctions passed
         size_t turns = 0;      // turn penalties paid
         size_t turnsBack = 0;
-        size_t shortCuts = 0;                       // bad short cuts priced
+        size_t shortCuts = 0;  // bad short cuts priced
+        // What they add to the cost (fastest), in seconds: no time driven, a price.
+        double shortCutSeconds = 0.0;
         std::vector<Library::LONGPOSITION> points;  // the nodes driven through, of a best drive only
     };
 
