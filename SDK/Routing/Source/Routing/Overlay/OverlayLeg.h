@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
+#include "Routing/Source/Routing/Common/Search/SearchGraph.h"
 
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
@@ -13,6 +13,8 @@
 
 namespace RouteCompute
 {
+class RouteComputeBase;
+
 namespace Overlay
 {
 class OverlayMetric;
@@ -29,7 +31,7 @@ struct OverlayLeg
 
 // The same leg's search set up afresh over the graph given, its status's error cleared: to keep to a way planned
 // otherwise, or over the whole graph; null when the computation was stopped.
-using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(RouteComputeBase::EGraph graph)>;
+using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(EGraph graph)>;
 
 // Plans a set-up search's way over the overlay, then runs the search kept to the roads of that way: the search's
 // first moves and its last ones into the target, priced as it prices them, the cheapest way between them over the

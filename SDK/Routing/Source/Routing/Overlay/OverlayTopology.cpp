@@ -3,7 +3,7 @@
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
 #include <algorithm>
-#include <map>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -13,6 +13,19 @@ namespace RouteCompute::Overlay
 {
 namespace
 {
+struct PlacedJunction
+{
+    int32_t x = 0;
+    int32_t y = 0;
+    uint8_t z = 0;
+    uint32_t junction = 0;
+};
+
+bool ByPlace(const PlacedJunction& a, const PlacedJunction& b)
+{
+    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+}
+
 bool IsTimed(const MapReader::CompactGraph& graph, const MapReader::CompactGraph::Entry& entry)
 {
     const MapReader::CompactGraph::Kind& kind = graph.KindOf(entry);
@@ -33,8 +46,9 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
 
     // Each junction's cells, numbered across the maps. A drive passes from one map to the next where both have a
     // junction (their border): there the later map's junction takes the earlier one's cells, so that every turn,
-    // which leaves the junction its road ends at, stays within the cell of that junction on every level.
-    std::map<std::tuple<int32_t, int32_t, uint8_t>, uint32_t> firstAt;
+    // which leaves the junction its road ends at, stays within the cell of that junction on every level. Two
+    // junctions of one map at one place are not joined: each keeps its own cells.
+    std::vector<PlacedJunction> earlier;  // of the maps before the one read, by place
     uint32_t junctions = 0;
     for (size_t m = 0; m < m_maps.size(); ++m)
     {
@@ -43,6 +57,7 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
         m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
         m_firstJunction.push_back(junctions);
         junctions += static_cast<uint32_t>(graph.JunctionCount());
+        const size_t earlierCount = earlier.size();
         for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
         {
             const MapReader::CompactGraph::Node& node = graph.nodes[junction];
@@ -50,20 +65,25 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
             if (!index)
                 throw std::runtime_error("the overlay cells of " + std::string(m_maps[m].iso.GetText()) +
                                          " leave out the junction at " + std::to_string(node.offset));
-            const auto [twin, first] = m_maps.size() > 1
-                                           ? firstAt.try_emplace({node.x, node.y, node.z}, m_firstJunction[m] + junction)
-                                           : std::pair{firstAt.end(), true};
-            for (size_t level = 1; level <= levels; ++level)
-                m_junctionCells[level - 1].push_back(
-                    !first ? m_junctionCells[level - 1][twin->second]
-                           : m_cellCounts[level - 1] + (level <= cells.Levels() ? cells.CellOf(*index, level) : 0));
-            if (!first)
+            const PlacedJunction placed{node.x, node.y, node.z, m_firstJunction[m] + junction};
+            const auto earlierEnd = earlier.begin() + static_cast<std::ptrdiff_t>(earlierCount);
+            const auto twin = std::lower_bound(earlier.begin(), earlierEnd, placed, ByPlace);
+            if (twin != earlierEnd && !ByPlace(placed, *twin))
             {
-                std::vector<uint32_t>& same = m_sameJunctions[twin->second];
+                const uint32_t border = twin->junction;
+                for (size_t level = 1; level <= levels; ++level)
+                    m_junctionCells[level - 1].push_back(m_junctionCells[level - 1][border]);
+                std::vector<uint32_t>& same = m_sameJunctions[border];
                 if (same.empty())
-                    same.push_back(twin->second);
-                same.push_back(m_firstJunction[m] + junction);
+                    same.push_back(border);
+                same.push_back(placed.junction);
+                continue;
             }
+            for (size_t level = 1; level <= levels; ++level)
+                m_junctionCells[level - 1].push_back(m_cellCounts[level - 1] +
+                                                     (level <= cells.Levels() ? cells.CellOf(*index, level) : 0));
+            if (m + 1 < m_maps.size())
+                earlier.push_back(placed);
         }
         for (uint32_t junction = 0; junction < graph.JunctionCount(); ++junction)
         {
@@ -79,7 +99,12 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
         }
         for (size_t level = 1; level <= levels; ++level)
             m_cellCounts[level - 1] += level <= cells.Levels() ? cells.cellCounts[level - 1] : 1;
+        // Stable: of one map's junctions at one place, a later map's meets the first.
+        const auto read = earlier.begin() + static_cast<std::ptrdiff_t>(earlierCount);
+        std::stable_sort(read, earlier.end(), ByPlace);
+        std::inplace_merge(earlier.begin(), read, earlier.end(), ByPlace);
     }
+    std::vector<PlacedJunction>().swap(earlier);  // before the arrivals are built
     m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
     m_firstJunction.push_back(junctions);
     std::vector<std::vector<uint32_t>> groups;

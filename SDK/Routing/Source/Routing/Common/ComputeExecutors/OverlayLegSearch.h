@@ -24,11 +24,12 @@ class RouteOverlays;
 using MakePlannedSearch = std::function<std::unique_ptr<RouteComputeBase>(Routing::CRouteComputeSettings& settings,
                                                                           RouteComputeBase::EGraph graph)>;
 
-// The context's leg over the overlays where they hold it (Overlay::RouteOverOverlay), as the executor answers it:
-// true with the path and arrival in the context when routed, false when the computation was stopped meanwhile (a
-// cancel, a map that failed to read, a leg without a route, its end cut off named; its result in the status). None, with the path cleared and the status as before,
-// where the search over the whole graph must answer: no overlays, or a leg they do not hold; the verbose log says
-// which, and why. A partial recompute and a search that keeps its debugging records are always the whole graph's.
+// The context's leg over the overlays where they hold it (Overlay::RouteOverOverlay), as the executor answers it: true
+// with the path and arrival in the context when routed, false when the computation was stopped meanwhile (a cancel, a
+// map that failed to read, a leg without a route, its end cut off named; its result in the status). None, with the path
+// cleared and the status as before, where the search over the whole graph must answer: no overlays, or a leg they do
+// not hold; the verbose log says which, and why. A partial recompute and a search that keeps its debugging records are
+// always the whole graph's.
 //
 //   if (const std::optional<bool> answer = LegOverOverlay(context, m_pOverlays.get(), planned))
 //       return *answer;

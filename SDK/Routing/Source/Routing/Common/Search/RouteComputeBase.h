@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntries.h"
+#include "Routing/Source/Routing/Common/Search/SearchGraph.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchCollaborators.h"
 #include "Routing/Source/Routing/Common/SearchContexts/SearchEndpoints.h"
@@ -58,16 +59,7 @@ class RouteComputeBase
 public:
     using LogicBundle = RouteCompute::LogicBundle;
 
-    // The graph a search walks: the whole graph, on the levels its settings name, or the level-0 roads of a way
-    // planned before it runs (KeepToRoads: the routing overlay's), for which the set-ups run no backward search and
-    // no walk round the target for the levels' thresholds: both serve the levels and the search's pruning. The car
-    // estimate's factor that reads that walk's class-1 distance then acts nowhere (it acts only 80 km or more from
-    // the target).
-    enum class EGraph
-    {
-        Whole,
-        PlannedWay,
-    };
+    using EGraph = RouteCompute::EGraph;
 
     // Results of a failed search that have no name in the status.
     static constexpr Routing::CComputeStatus::EResult kBrokenPredecessorChain = Routing::CComputeStatus::EResult(-10);

@@ -195,6 +195,9 @@ void MotorizedJunctionList::Remove(size_t position)
     if (Routing::CWPPartElementInterface* element = m_part.GetPart(incoming);
         element != nullptr && element->GetJunctionIndex() == position)
         element->SetJunctionIndex(Routing::CWPPartElementInterface::kNoJunction);
+    // The last junction's turn back goes with it: the turns after it are no longer the U-turn's own.
+    if (position + 1 == m_list.size())
+        m_returnElement.reset();
     m_list.erase(m_list.begin() + std::ptrdiff_t(position));
 }
 
