@@ -189,7 +189,8 @@ bool DrawRoads(const RenderArguments& arguments, const std::vector<PictureRoad>&
             group->m_pLabels = std::make_unique<StreetLabels>(NamedStreets(roads, centre));
         groups.push_back(std::move(group));
     }
-    Root::CDebug::ms_bMorvaDebug = true;
+    // The engine draws bounding boxes in its debug mode only; the labels' frame shows none.
+    Root::CDebug::ms_bMorvaDebug = !arguments.labels;
     CGeometryObject::ms_bDebugging = !arguments.labels;
     Renderer::CEngine::ms_bRenderBBox = !arguments.labels;
     {

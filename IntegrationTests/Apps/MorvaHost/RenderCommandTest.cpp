@@ -47,6 +47,8 @@ TEST(RenderCommandTest, AFrameOfTheRoadsAroundTheCentre)
         EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.output;
         EXPECT_NE(run.output.find(c.printed), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(" 5 objects drawn"), std::string::npos) << run.output;
+        // A frame that takes long on this machine is no warning.
+        EXPECT_FALSE(MorvaTest::ContainsMatch(run.output, R"((^|\n)[WE] [0-9]{2}/[0-9]{2}/[0-9]{2} )")) << run.output;
         MorvaTest::CPicture drawn;
         ASSERT_TRUE(MorvaTest::ReadPng(picture, drawn));
         EXPECT_TRUE(MorvaTest::MatchesRender(

@@ -9,7 +9,6 @@
 #include "Support/Online/OnlineTestSupport.h"
 
 #include "MapReader/Source/MapReader/MMFMap.h"
-#include "PAL/Network/Internal/CHttpDownloadRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -164,19 +163,18 @@ TEST_F(PackageFaultsTest, AnUpdateCancelledRightAfterTheCallEndsCancelled)
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }
 
-TEST_F(PackageFaultsTest, APackageFileThatStallsEndsAtTheStallTimeOutSayingSo)
+TEST_F(PackageFaultsTest, APackageFileThatStallsEndsAtTheClientsTimeOutSayingSo)
 {
-    // Short for this test alone: the downloads' own time-out of a transfer that brings no byte.
-    PalInternal::CHttpDownloadRegistry::Shared().SetStallTimeout(std::chrono::seconds(2));
+    // The content server client's time-out of a transfer that brings no byte holds for its package files too.
+    OnEngine([this] { ProductServer().SetTimeout(2000, 0); });
     m_content.SetChange("/files/mco.osm.2016.03/mco.l2g",
                         [](HttpReply) { return HttpReply::Act(HttpReply::EAction::Silence); });
     const auto started = std::chrono::steady_clock::now();
     const AsyncTaskStatus status = Update();
     const auto took = std::chrono::steady_clock::now() - started;
-    PalInternal::CHttpDownloadRegistry::Shared().SetStallTimeout(PalInternal::CHttpDownloadRegistry::DefaultStallTimeout);
     EXPECT_EQ(status, AsyncTaskStatus(AsyncTaskStatus::Error, "The package file mco.osm.2016.03/mco.l2g could not be "
                                                               "downloaded: no data within 2 s"));
-    // Ended by the stall, not by the default minute.
+    // Ended by the client's time-out, not by the downloads' own minute.
     EXPECT_LT(took, std::chrono::seconds(30));
     ExpectTheOlderMonacoLoadedAndNothingLeft();
 }

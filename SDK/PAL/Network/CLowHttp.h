@@ -141,6 +141,9 @@ public:
     // transport failure continues from the bytes it kept. False before HttpDownloadInitialize, after
     // HttpDownloadDeinitialize, for a URL that does not parse and when the file cannot be written.
     static bool HttpDownloadStart(const std::shared_ptr<CLowHttpDownload>& download, bool bBackground);
+    // The longest time the download's transfers started from now on may go without progress before they break off;
+    // the downloads' own (60 seconds) unless set above 0.
+    static void HttpDownloadSetStallTimeout(const std::shared_ptr<CLowHttpDownload>& download, int32_t milliseconds);
     // Cancels a running transfer without a signal, drops the fetched bytes and the stored record.
     static void HttpDownloadClose(const std::shared_ptr<CLowHttpDownload>& download);
     // Appends every started or restored download that was not closed since, nor ended by a transport failure.

@@ -3,6 +3,8 @@
 #include "PAL/Network/Internal/CCurlHttpDownload.h"
 #include "PAL/Network/Internal/CHttpDownloadRegistry.h"
 
+#include <chrono>
+
 using PalInternal::CHttpDownloadRegistry;
 
 void CLowHttp::HttpDownloadInitialize(std::function<void()>&& ready)
@@ -26,6 +28,11 @@ std::shared_ptr<CLowHttpDownload> CLowHttp::HttpDownloadCreate(const std::string
 bool CLowHttp::HttpDownloadStart(const std::shared_ptr<CLowHttpDownload>& download, bool /*bBackground*/)
 {
     return CHttpDownloadRegistry::Shared().Start(download);
+}
+
+void CLowHttp::HttpDownloadSetStallTimeout(const std::shared_ptr<CLowHttpDownload>& download, int32_t milliseconds)
+{
+    CHttpDownloadRegistry::Shared().SetStallTimeout(download, std::chrono::milliseconds(milliseconds));
 }
 
 void CLowHttp::HttpDownloadClose(const std::shared_ptr<CLowHttpDownload>& download)

@@ -26,7 +26,7 @@ namespace WaylogTest
 // The trip log over fresh file roots ("res/waylog" below the writable root), a running dispatcher, the common pool
 // and a virtual clock, fed by a producer of its own as the position module feeds it, naming places with a fake
 // reverse geocoder. What it announces is kept as lines: "started 700000000", "finished ...", "saved current ->
-// res/waylog/20240501/20240501-...log", "discarded ...".
+// res/waylog/20230308/20230308-...log", "discarded ...".
 class WaylogFixture : public MorvaTest::CVirtualTimeTest, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 protected:

@@ -5,12 +5,14 @@
 #include "Waylog/Source/Group/IGroup.h"
 
 #include "Library/Source/File/CFile.h"
+#include "Library/Source/Time/Unix.h"
 
 #include "Support/Log/CLogCapture.h"
 #include "Support/Waylog/TripFilePeer.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -93,7 +95,7 @@ TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
     EXPECT_FALSE(m_waylog->IsTripRecording());
     EXPECT_EQ(Events(),
               (std::vector<std::string>{"started 700000000", "finished 700000000",
-                                        "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log"}));
+                                        "saved res/waylog/current -> res/waylog/20230308/20230308-202640.log"}));
     EXPECT_FALSE(HasIntermediateFile());
     EXPECT_FALSE(m_waylog->GetCurrentTrip());
 
@@ -109,12 +111,31 @@ TEST_F(CSDKWaylogTest, ARecordedDriveIsSavedInTheGroupOfTheDayUnderItsStart)
     EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 390.0, 1.0);
 
     Root::JSONObject group;
-    ASSERT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable("res/waylog/20240501"), group), "");
+    ASSERT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable("res/waylog/20230308"), group), "");
     EXPECT_EQ(group["stats"]["count"].GetValueAsInt(), 1);
-    EXPECT_EQ(group["trips"][0]["filename"].GetValueAsString(), "/20240501/20230308-202640.log");
+    EXPECT_EQ(group["trips"][0]["filename"].GetValueAsString(), "/20230308/20230308-202640.log");
     EXPECT_EQ(group["trips"][0]["file"]["frames"].GetArray().size(), 40u);
     EXPECT_EQ(group["trips"][0]["file"]["metadata"]["distance"].GetValueAsString(), "390");
     EXPECT_EQ(group["trips"][0]["file"]["preview"].GetArray().size(), 30u);
+}
+
+// A trip recorded from 23:59:00 on the virtual clock and stored after midnight belongs to the day it started (the
+// suite runs under several host zones: the day is the UTC one).
+TEST_F(CSDKWaylogTest, ATripStoredAfterMidnightBelongsToTheDayItStarted)
+{
+    // The virtual clock on to 2024-05-01 23:59:00 UTC, and the fixes' times from there.
+    constexpr int kUnixStart = 1714607940;
+    ASSERT_TRUE(m_time.Advance(std::chrono::seconds(kUnixStart - Library::Timestamp::Unix_t::Now().Get())));
+    m_waylog->StartTripRecording();
+    for (int i = 0; i < 40; ++i)
+    {
+        Publish(FixNorth(kX, kY, 10.0 * i, kUnixStart - 978307200 - 700000000 + i));
+        ASSERT_TRUE(m_time.Advance(std::chrono::seconds(1)));
+    }
+    ASSERT_TRUE(m_time.Advance(std::chrono::minutes(1)));
+    Stop();
+    ASSERT_FALSE(Events().empty());
+    EXPECT_EQ(Events().back(), "saved res/waylog/current -> res/waylog/20240501/20240501-235900.log");
 }
 
 TEST_F(CSDKWaylogTest, TripsTooShortAreDiscardedWithTheirFiles)
@@ -205,23 +226,23 @@ TEST_F(CSDKWaylogTest, ATripLeftOpenGoesOnOnlyWithADriveThatContinuesIt)
          400.0,
          100,
          {"started 700000000", "started 700000000", "finished 700000000",
-          "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log"},
+          "saved res/waylog/current -> res/waylog/20230308/20230308-202640.log"},
          {80},
          {78.0}},
         {"three days later",
          400.0,
          3 * 86400,
          {"started 700000000", "finished 700000000",
-          "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log", "started 700259200",
-          "finished 700259200", "saved res/waylog/current -> res/waylog/20240501/20230311-202640.log"},
+          "saved res/waylog/current -> res/waylog/20230308/20230308-202640.log", "started 700259200",
+          "finished 700259200", "saved res/waylog/current -> res/waylog/20230308/20230311-202640.log"},
          {40, 40},
          {39.0, 39.0}},
         {"a minute later, 8 km away",
          8000.0,
          100,
          {"started 700000000", "finished 700000000",
-          "saved res/waylog/current -> res/waylog/20240501/20230308-202640.log", "started 700000100",
-          "finished 700000100", "saved res/waylog/current -> res/waylog/20240501/20230308-202820.log"},
+          "saved res/waylog/current -> res/waylog/20230308/20230308-202640.log", "started 700000100",
+          "finished 700000100", "saved res/waylog/current -> res/waylog/20230308/20230308-202820.log"},
          {40, 40},
          {39.0, 39.0}},
     };
@@ -347,7 +368,7 @@ TEST_F(CSDKWaylogTest, ASilentReverseGeocoderStopsNoRecording)
 // their totals, and recording goes on.
 TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
 {
-    const std::string group = "res/waylog/20240501";
+    const std::string group = "res/waylog/20230308";
     const struct
     {
         const char* name;
@@ -402,7 +423,7 @@ TEST_F(CSDKWaylogTest, DamagedAndCutFilesLoseNoEarlierTrip)
 // independent reader and the next run. One cut inside its header holds no fix and is not listed.
 TEST_F(CSDKWaylogTest, ATripFileCutShortIsListedWithWhatItHolds)
 {
-    const std::string trip = "res/waylog/20240501/20230308-202640.log";
+    const std::string trip = "res/waylog/20230308/20230308-202640.log";
     const struct
     {
         const char* name;
@@ -433,7 +454,7 @@ TEST_F(CSDKWaylogTest, ATripFileCutShortIsListedWithWhatItHolds)
         EXPECT_NEAR(distance, 10.0 * double(c.fixes - 1), 2.0);
         EXPECT_DOUBLE_EQ(m_waylog->GetStatistics()->GetDistance().value(), distance);
         Root::JSONObject decoded;
-        ASSERT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable("res/waylog/20240501"), decoded), "");
+        ASSERT_EQ(MorvaTest::DecodeTripGroup(m_roots.Writable("res/waylog/20230308"), decoded), "");
         EXPECT_EQ(decoded["trips"][0]["file"]["frames"].GetArray().size(), c.fixes);
         Restart();
         CLogCapture log;
@@ -458,8 +479,8 @@ TEST_F(CSDKWaylogTest, TripsStartedInTheSameSecondKeepTheirOwnFiles)
         SCOPED_TRACE(run);
         const std::vector<std::shared_ptr<Waylog::ITrip>> trips = StoredTrips();
         ASSERT_EQ(trips.size(), 2u);
-        EXPECT_STREQ(trips[0]->GetIdentifier().GetBuffer(), "res/waylog/20240501/20230308-202640.log");
-        EXPECT_STREQ(trips[1]->GetIdentifier().GetBuffer(), "res/waylog/20240501/20230308-202640_1.log");
+        EXPECT_STREQ(trips[0]->GetIdentifier().GetBuffer(), "res/waylog/20230308/20230308-202640.log");
+        EXPECT_STREQ(trips[1]->GetIdentifier().GetBuffer(), "res/waylog/20230308/20230308-202640_1.log");
         EXPECT_NEAR(trips[0]->GetGeometry().back().m_position.lY - kY, 390.0 / 1.11226, 1.0);
         EXPECT_NEAR(trips[1]->GetGeometry().back().m_position.lY - kY, 780.0 / 1.11226, 1.0);
         EXPECT_NEAR(m_waylog->GetStatistics()->GetDistance().value(), 1170.0, 2.0);
@@ -495,6 +516,19 @@ TEST_F(CSDKWaylogTest, ADeletedTripLeavesTheTotals)
     }
 }
 
+// Deleting a group's last trip, the user's own doing, empties the group and warns of nothing.
+TEST_F(CSDKWaylogTest, DeletingAGroupsLastTripWarnsOfNothing)
+{
+    m_waylog->StartTripRecording();
+    DriveNorth(kX, kY, 10.0, 40);
+    Stop();
+    CLogCapture log;
+    StoredTrips().at(0)->Delete();
+    EXPECT_EQ(m_waylog->GetGroups().at(0)->GetTripsCount(), 0);
+    for (const std::string& line : log.Lines())
+        EXPECT_FALSE(line.starts_with("W ") || line.starts_with("E ")) << line;
+}
+
 // A receiver that gives some fixes without their date (an RMC sentence lost to a bad checksum, its GGA sentence
 // read) or none at all (GGA alone): they are recorded and split nothing; the drive stays one trip, with the moving
 // time their run times tell. A fix without a date after one with it takes the time its run time tells; a trip none of
@@ -507,7 +541,7 @@ TEST_F(CSDKWaylogTest, FixesWithoutATimeStampSplitNothingAndTakeTheirRunTime)
         int undatedEvery;
         const char* namedFrom;
     } cases[] = {
-        {"one fix in 7 without a date", 7, "res/waylog/20240501/20230308-202640.log"},
+        {"one fix in 7 without a date", 7, "res/waylog/20230308/20230308-202640.log"},
         {"no fix with a date", 1, "res/waylog/20240501/20240501-"},
     };
     for (const auto& c : cases)
@@ -546,11 +580,11 @@ TEST_F(CSDKWaylogTest, AFullDiskWhileAGroupIsSavedLosesNoTrip)
     Stop();
     m_waylog->StartTripRecording();
     DriveNorth(kX, kY, 10.0, 40, 3600);
-    const std::string index = m_roots.Folder().ReadFile("data/res/waylog/20240501/index");
-    std::filesystem::create_symlink("/dev/full", m_roots.Writable("res/waylog/20240501/index.saving"));
+    const std::string index = m_roots.Folder().ReadFile("data/res/waylog/20230308/index");
+    std::filesystem::create_symlink("/dev/full", m_roots.Writable("res/waylog/20230308/index.saving"));
     Stop();
-    EXPECT_EQ(m_roots.Folder().ReadFile("data/res/waylog/20240501/index"), index);
-    std::filesystem::remove(m_roots.Writable("res/waylog/20240501/index.saving"));
+    EXPECT_EQ(m_roots.Folder().ReadFile("data/res/waylog/20230308/index"), index);
+    std::filesystem::remove(m_roots.Writable("res/waylog/20230308/index.saving"));
     Restart();
     EXPECT_EQ(StoredTrips().size(), 2u);
 }

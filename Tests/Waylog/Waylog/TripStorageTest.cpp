@@ -1,5 +1,5 @@
-// The trip log's folders: groups named after the UTC day, trips after their UTC start, and the group that takes the
-// next trip.
+// The trip log's folders: groups named after the UTC day their first trip starts, trips after their UTC start, and
+// the group that takes the next trip.
 #include "Waylog/Source/Waylog/TripStorage.h"
 
 #include "Waylog/Support/TripFixes.h"
@@ -22,6 +22,9 @@
 namespace
 {
 using Waylog::TripStorage;
+
+// 2024-04-30 23:59:59 UTC, a second before the virtual clock's day: the start of the trip a new group is made for.
+const auto kStart = Library::Timestamp::Unix_t::FromNumber(1714521599);
 
 class TripStorageTest : public MorvaTest::CVirtualTimeTest
 {
@@ -63,12 +66,12 @@ protected:
 
 TEST_F(TripStorageTest, GroupsAndTripsAreNamedAfterUtcTimes)
 {
-    EXPECT_EQ(m_storage.BuildGroupFilename(), "res/waylog/20240501");
-    EXPECT_EQ(m_storage.BuildGroupFilename(), "res/waylog/20240501_1");
-    EXPECT_EQ(m_storage.BuildGroupFilename(), "res/waylog/20240501_2");
+    EXPECT_EQ(m_storage.BuildGroupFilename(kStart), "res/waylog/20240430");
+    EXPECT_EQ(m_storage.BuildGroupFilename(kStart), "res/waylog/20240430_1");
+    EXPECT_EQ(m_storage.BuildGroupFilename(kStart), "res/waylog/20240430_2");
     for (int i = 3; i < 100; ++i)
-        Library::CFile::CreateDirectory((Root::CFilePath("res/waylog") / ("20240501_" + std::to_string(i)).c_str()));
-    EXPECT_TRUE(m_storage.BuildGroupFilename().IsEmpty());
+        Library::CFile::CreateDirectory((Root::CFilePath("res/waylog") / ("20240430_" + std::to_string(i)).c_str()));
+    EXPECT_TRUE(m_storage.BuildGroupFilename(kStart).IsEmpty());
 
     Waylog::Group group("res/waylog");
     group.SetFilename("res/waylog/20240105");
@@ -83,7 +86,7 @@ TEST_F(TripStorageTest, TheGroupWithRoomWhoseLastTripFinishedLastTakesTheTrip)
     StoreGroup("20240101", {{0, 100}});
     StoreGroup("20240102", {{0, 500}, {600, 900}});
     StoreGroup("20240103", {{200, 300}});
-    EXPECT_EQ(m_storage.GetLatestGroup()->GetFilename(), "res/waylog/20240102");
+    EXPECT_EQ(m_storage.GetLatestGroup(kStart)->GetFilename(), "res/waylog/20240102");
     EXPECT_EQ(m_storage.GetGroups().size(), 3u);
     const auto total = m_storage.GetStatistics({});
     EXPECT_EQ(total->GetFinishTime().Get() - total->GetStartTime().Get(), 900);
@@ -93,15 +96,15 @@ TEST_F(TripStorageTest, OnATieTheFirstListedWinsAndAFullGroupTakesNoMore)
 {
     StoreGroup("20240101", {{0, 100}});
     StoreGroup("20240102", {{0, 100}});
-    EXPECT_EQ(m_storage.GetLatestGroup()->GetFilename(), "res/waylog/20240101");
+    EXPECT_EQ(m_storage.GetLatestGroup(kStart)->GetFilename(), "res/waylog/20240101");
 
     TripStorage other{"res/waylog"};
     StoreGroup("20240103", std::vector<std::pair<int, int>>(29, {1000, 2000}));
-    EXPECT_EQ(other.GetLatestGroup()->GetFilename(), "res/waylog/20240103");
+    EXPECT_EQ(other.GetLatestGroup(kStart)->GetFilename(), "res/waylog/20240103");
 
     TripStorage full{"res/waylog"};
     Library::CFile::RemoveDirectory("res/waylog/20240103");
     StoreGroup("20240103", std::vector<std::pair<int, int>>(30, {1000, 2000}));
-    EXPECT_EQ(full.GetLatestGroup()->GetFilename(), "res/waylog/20240101");
+    EXPECT_EQ(full.GetLatestGroup(kStart)->GetFilename(), "res/waylog/20240101");
 }
 }  // namespace

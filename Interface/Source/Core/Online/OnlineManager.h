@@ -52,8 +52,8 @@ public:
     virtual bool IsAuthenticatedWithAccount() const = 0;
     virtual void EnableOnlineMapStreaming(bool enable) const = 0;
     virtual bool IsEnabledOnlineMapStreaming() const = 0;
-    // The timeout of each request in milliseconds (applied only above 0) and the total time allowed for a request
-    // (no limit for 0).
+    // The timeout of each request in milliseconds (applied only above 0; a map package's file downloads stall no
+    // longer either) and the total time allowed for a request (no limit for 0).
     virtual void SetOnlineServicesTimeout(int requestTimeout, int totalTimeout) = 0;
 
     // On the main thread, once per change of the engine session's status, in their order.

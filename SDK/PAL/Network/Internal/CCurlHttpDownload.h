@@ -3,6 +3,7 @@
 #include "PAL/Network/CLowHttpDownload.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,5 +41,7 @@ public:
     // The key of the stored record, set when the record is written.
     std::string m_key;
     bool m_bPersistent = false;
+    // Its own longest time without progress; the registry's when 0.
+    std::chrono::milliseconds m_stallTimeout{0};
 };
 }  // namespace PalInternal

@@ -119,8 +119,10 @@ bool CHttpDownloadRegistry::Start(const std::shared_ptr<CLowHttpDownload>& handl
 
     const uint64_t identifier = m_nextTaskIdentifier++;
     auto task = std::make_shared<CHttpDownloadTask>(identifier);
+    const std::chrono::milliseconds stallTimeout =
+        download->m_stallTimeout > std::chrono::milliseconds::zero() ? download->m_stallTimeout : m_stallTimeout;
     auto transfer = std::make_unique<CHttpDownloadTransfer>(
-        task, download->m_url, partialFile, download->ValidatorFile(), m_stallTimeout, EventsOf(identifier));
+        task, download->m_url, partialFile, download->ValidatorFile(), stallTimeout, EventsOf(identifier));
     if (!transfer->Handle())
         return false;
 
@@ -180,6 +182,14 @@ void CHttpDownloadRegistry::SetStallTimeout(std::chrono::milliseconds stallTimeo
 {
     std::lock_guard lock(m_mutex);
     m_stallTimeout = stallTimeout;
+}
+
+void CHttpDownloadRegistry::SetStallTimeout(const std::shared_ptr<CLowHttpDownload>& handle,
+                                            std::chrono::milliseconds stallTimeout)
+{
+    std::lock_guard lock(m_mutex);
+    if (const std::shared_ptr<CCurlHttpDownload> download = DownloadOf(handle))
+        download->m_stallTimeout = std::max(stallTimeout, std::chrono::milliseconds::zero());
 }
 
 void CHttpDownloadRegistry::StopTransfers()

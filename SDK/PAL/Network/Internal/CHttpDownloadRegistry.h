@@ -42,6 +42,8 @@ public:
     void AppendAll(std::vector<std::shared_ptr<CLowHttpDownload>>& downloads);
     // For the transfers started from now on.
     void SetStallTimeout(std::chrono::milliseconds stallTimeout);
+    // For the download's transfers started from now on; the registry's when 0 or less.
+    void SetStallTimeout(const std::shared_ptr<CLowHttpDownload>& download, std::chrono::milliseconds stallTimeout);
 
 private:
     void Restore();

@@ -152,8 +152,8 @@ void Group::SaveLocked()
     Root::JSONObject stats;
     if (m_statistics)
         m_statistics->ToJson(stats);
-    else
-        MORVA_LOG(Warn) << "Waylog CGroup empty!";
+    else  // every trip deleted, the user's own doing: nothing to warn of
+        MORVA_LOG(Debug) << "Waylog CGroup empty!";
     stats["count"] = static_cast<int>(m_index.size());
     const Root::CString statsText = m_statistics ? stats.ToCString() : Root::CString("{\"count\":0}");
     // The index first: "stats" counts what it lists only once both are written.

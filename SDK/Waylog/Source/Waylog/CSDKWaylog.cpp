@@ -237,7 +237,8 @@ void CSDKWaylog::FinishTrip(const std::shared_ptr<TripIo>& trip)
         // next position recorded reads it back and goes on with it.
         if (trip->Close())
         {
-            if (const std::shared_ptr<Group> group = m_storage.GetLatestGroup())
+            const std::shared_ptr<Group> group = m_storage.GetLatestGroup(trip->GetStatistics()->GetStartTime());
+            if (group)
             {
                 previous = trip->GetFilename();
                 if (trip->MoveTo(TripStorage::BuildTripFilename(*group, *trip)))

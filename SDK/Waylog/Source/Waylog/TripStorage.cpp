@@ -73,10 +73,10 @@ bool ListsWholeTrips(Group& group)
 }
 }  // namespace
 
-Root::CFilePath TripStorage::BuildGroupFilename() const
+Root::CFilePath TripStorage::BuildGroupFilename(const Library::Timestamp::Unix_t& firstStart) const
 {
     Library::CFile::CreateDirectory(m_folder);
-    const std::string day = DayText(static_cast<Library::Timestamp::Datetime_t>(Library::Timestamp::Unix_t::Now()));
+    const std::string day = DayText(static_cast<Library::Timestamp::Datetime_t>(firstStart));
     for (int i = 0; i < kNamesADay; ++i)
     {
         const std::string name = i == 0 ? day : day + "_" + std::to_string(i);
@@ -109,7 +109,7 @@ Root::CFilePath TripStorage::BuildTripFilename(const Group& group, TripIo& trip)
     return {};
 }
 
-std::shared_ptr<Group> TripStorage::GetLatestGroup()
+std::shared_ptr<Group> TripStorage::GetLatestGroup(const Library::Timestamp::Unix_t& tripStart)
 {
     GetGroups();
     std::shared_ptr<Group> latest;
@@ -127,7 +127,7 @@ std::shared_ptr<Group> TripStorage::GetLatestGroup()
     }
     if (latest)
         return latest;
-    const Root::CFilePath folder = BuildGroupFilename();
+    const Root::CFilePath folder = BuildGroupFilename(tripStart);
     if (folder.IsEmpty())
         return nullptr;
     auto group = std::make_shared<Group>(m_folder);
@@ -142,7 +142,7 @@ std::vector<std::shared_ptr<IGroup>> TripStorage::GetGroups()
     {
         std::vector<Root::CFilePath> folders;
         Library::CFile::GetDirectoriesInDirectory(m_folder, folders, /*recursive=*/false, /*withOverrides=*/false);
-        // By name, which is by the day they were made.
+        // By name, which is by the day their first trip started.
         std::sort(folders.begin(), folders.end(),
                   [](const Root::CFilePath& a, const Root::CFilePath& b) { return a < b; });
         for (const Root::CFilePath& folder : folders)

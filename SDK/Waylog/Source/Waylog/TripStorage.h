@@ -3,6 +3,7 @@
 #include "Waylog/Source/Group/Group.h"
 #include "Waylog/Source/Statistics/Statistics.h"
 
+#include "Library/Source/Time/Unix.h"
 #include "Root/Source/String/CFilePath.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ class TripIo;
 // Where the trip log keeps its files, below the waylog folder:
 //
 //   current                              the trip being recorded
-//   YYYYMMDD, YYYYMMDD_1 ... YYYYMMDD_99 a group, named after the UTC day it was made
+//   YYYYMMDD, YYYYMMDD_1 ... YYYYMMDD_99 a group, named after the UTC day its first trip started
 //   group/index, group/stats             the group's trips and statistics (Group.h)
 //   group/YYYYMMDD-HHMMSS[_N].log        a closed trip, named after its UTC start
 //
@@ -31,16 +32,18 @@ public:
 
     const Root::CFilePath& GetLogsBasePath() const { return m_folder; }
     Root::CFilePath GetIntermediateLogPath() const { return m_folder / "current"; }
-    // Makes the folder of a new group after the UTC day and gives its path; empty, making nothing, when all 100
-    // names of the day are taken.
-    Root::CFilePath BuildGroupFilename() const;
+    // Makes the folder of a new group after the UTC day its first trip started and gives its path (a trip belongs to
+    // the day it starts, not to the one it was stored on); empty, making nothing, when all 100 names of the day are
+    // taken.
+    Root::CFilePath BuildGroupFilename(const Library::Timestamp::Unix_t& firstStart) const;
     // The closed trip's path in the group, after its UTC start ("20240501-093005.log"); another trip stored there that
     // started in the same second keeps its file, this one gets the first free suffix ("20240501-093005_1.log").
     // Empty when all 100 names are taken.
     static Root::CFilePath BuildTripFilename(const Group& group, TripIo& trip);
     // The group with fewer than 30 trips whose last trip finished last (the first listed on a tie; a group without
-    // statistics counts as the oldest), else a new one; null when no new group can be named.
-    std::shared_ptr<Group> GetLatestGroup();
+    // statistics counts as the oldest), else a new one for the trip that starts then; null when no new group can be
+    // named.
+    std::shared_ptr<Group> GetLatestGroup(const Library::Timestamp::Unix_t& tripStart);
     std::vector<std::shared_ptr<IGroup>> GetGroups();
     // Every group's statistics summed, with the trips given (those not stored yet).
     std::shared_ptr<Statistics> GetStatistics(const std::vector<std::shared_ptr<TripIo>>& unstored);

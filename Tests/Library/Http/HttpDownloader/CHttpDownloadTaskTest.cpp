@@ -143,10 +143,10 @@ TEST_F(CHttpDownloadTaskTest, FailedTransferRunsAgainAndDeliversTheExactBytes)
             m_downloader.CreateDownload(m_server.Url("/at"), kDestination, m_downloader.CreateDownloadGroup());
         // Short only for the failing transfer: the one that runs again must not break off on a slow machine. Long
         // enough that the headers of the first piece arrive first on a machine under heavy load.
-        Registry().SetStallTimeout(2s);
+        task->SetStallTimeout(2000);
         auto probe = CDownloadProbe::Run(task);
         ASSERT_TRUE(probe->WaitForCompletion());
-        Registry().SetStallTimeout(PalInternal::CHttpDownloadRegistry::DefaultStallTimeout);
+        task->SetStallTimeout(0);
         EXPECT_EQ(probe->Result(), (CHttpDownloadResult{CHttpDownloadResult::DownloadFailed, -1, c.httpStatus}));
         EXPECT_EQ(probe->Status(), AsyncTaskStatus(AsyncTaskStatus::Error, c.failure));
         // However much came before the stall, it is kept and the next run asks for the rest of it.

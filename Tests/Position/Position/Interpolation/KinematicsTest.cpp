@@ -109,6 +109,18 @@ TEST(Kinematics, HardFitsWarnWithTheirIterationCount)
     }
 }
 
+// After a turn back the fix lies behind the shown position: the segment fits a distance below 0 as any other (the
+// first phase's 1.5 m back, then the rest), ends on the fix and warns of nothing.
+TEST(Kinematics, AVehicleShownAheadOfItsFixComesBackToIt)
+{
+    CLogCapture log;
+    Kinematics motion(At(0), SpeedT<double>(10.0));
+    motion.Setup(At(0), At(2000), SpeedT<double>(10.0), SpeedT<double>(12.0), -2.0, 0.0);
+    EXPECT_NEAR(motion.CalcDistance(At(1000)), -1.5, 0.01);
+    EXPECT_NEAR(motion.CalcDistance(At(1999)), -2.0, 0.02);
+    EXPECT_EQ(log.CountContaining(kIterationWarning), 0u);
+}
+
 // A segment without duration is a jump to its distance: no bisection over phases that would divide by zero, and
 // no warning about it.
 TEST(Kinematics, ASegmentWithoutDurationJumps)

@@ -16,7 +16,7 @@ void CProbePanel::Draw()
     ImGui::End();
 }
 
-GuiFixture::GuiFixture()
+GuiFixture::GuiFixture(size_t fontBytes) : m_nFontBytes(fontBytes)
 {
     m_View.m_nWidth = 240;
     m_View.m_nHeight = 160;
@@ -30,6 +30,8 @@ void GuiFixture::SetUp()
     const std::filesystem::path fonts = m_Roots.Bundle("res/fonts");
     std::filesystem::create_directories(fonts);
     std::filesystem::copy_file(MorvaTest::FontsFolder() / "regular.ttf", fonts / "regular.ttf");
+    if (m_nFontBytes != SIZE_MAX)
+        std::filesystem::resize_file(fonts / "regular.ttf", m_nFontBytes);
     OnEngine(
         [&]
         {

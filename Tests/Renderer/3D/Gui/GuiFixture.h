@@ -7,6 +7,8 @@
 
 #include <imgui.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +36,8 @@ private:
 class GuiFixture : public MorvaTest::SceneRendererTest
 {
 protected:
-    GuiFixture();
+    // With fontBytes, the font file's first bytes alone (a cut file).
+    explicit GuiFixture(size_t fontBytes = SIZE_MAX);
     void SetUp() override;
     void TearDown() override;
 
@@ -51,5 +54,8 @@ protected:
     void Register(const char* name, ImVec2 position, std::function<void()> body);
 
     std::unique_ptr<Renderer::CGui> m_pGui;
+
+private:
+    const size_t m_nFontBytes;
 };
 }  // namespace RendererTest

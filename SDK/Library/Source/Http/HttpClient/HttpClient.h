@@ -70,6 +70,8 @@ public:
     // In milliseconds, for the requests sent from now on: the platform's time-out of a stalled transfer (0 or less
     // for the platform's own) and the limit of the whole exchange (0 or less for kDefaultTotalTimeoutMs).
     virtual void SetTimeout(int connectionTimeout, int totalTimeout);
+    // The time-out of a stalled transfer as set (0 or less: the platform's own).
+    int ConnectionTimeout() const { return m_nConnectionTimeout; }
     // Called just before a request is sent: the place to add values that must be fresh.
     virtual void WillProcessRequest(CHttpRequestPtr request);
 

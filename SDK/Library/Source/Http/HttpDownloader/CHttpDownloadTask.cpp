@@ -166,6 +166,12 @@ void CHttpDownloadTask::RunWithCompletion(CompletionHandler&& handler, ECallback
             download.get());
 }
 
+void CHttpDownloadTask::SetStallTimeout(int milliseconds)
+{
+    if (const auto download = Download())
+        CLowHttp::HttpDownloadSetStallTimeout(download, milliseconds);
+}
+
 void CHttpDownloadTask::ConnectDownload(CLowHttpDownload& download)
 {
     // Once only, however often the task is run.

@@ -71,6 +71,9 @@ public:
     void CloseDownload();
     // The handler receives the fraction done, from 0 to 1.
     using CAsyncTask::SetProgressHandler;
+    // In milliseconds, for the transfers run from now on: the longest time without a byte before the run fails;
+    // the platform's own unless above 0.
+    void SetStallTimeout(int milliseconds);
 
     HttpDownloadGroup GroupId() const { return m_nGroupId; }
     // The platform download's file (for a new download the one with the ".partial" extension); empty once closed.

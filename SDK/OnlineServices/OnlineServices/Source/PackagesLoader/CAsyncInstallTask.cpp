@@ -249,6 +249,9 @@ void CAsyncInstallTask::AttachDownload(size_t index, Library::CHttpDownloadTaskP
     CInstallData& record = m_arrFiles[index];
     record.download = std::move(download);
     record.progress = 0.0f;
+    // A package file stalls no longer than any other answer of the content server.
+    if (m_pServer != nullptr)
+        record.download->SetStallTimeout(m_pServer->ConnectionTimeout());
     const std::weak_ptr<CAsyncInstallTask> weakTask = std::static_pointer_cast<CAsyncInstallTask>(shared_from_this());
     record.download->SetProgressHandler(
         [weakTask, index](const float progress)

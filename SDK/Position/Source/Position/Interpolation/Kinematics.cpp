@@ -89,8 +89,10 @@ void Kinematics::Setup(Runtime_t tStart, Runtime_t tEnd, Library::SpeedT<double>
 
     const double h = total / 2.0;
     const double t2 = total - h;
-    double lower = 0.0;
-    double upper = distance;
+    // A vehicle shown ahead of the fix goes back: the bounds in order for a distance below 0 too, or the bisection
+    // would move away from the fit.
+    double lower = std::min(0.0, distance);
+    double upper = std::max(0.0, distance);
     double d1 = distance / 2.0;
     Phases phases = PhasesFor(d1, m_vStart, m_vEnd, h, t2);
     int iterations = kMaxIterations;

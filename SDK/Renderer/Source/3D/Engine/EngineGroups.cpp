@@ -196,7 +196,8 @@ void CEngine::ProcessGeometryGroup(const std::unique_ptr<CGeometryGroup>& group,
         if (updateMs >= ms_fReportGroupUpdateTime || renderMs >= ms_fReportGroupRenderTime)
         {
             const Root::CString& name = group->GetObjectName();
-            MORVA_LOG(Warn).Format("%s update(%.2f)/render(%.2f) time too high",
+            // A measure of the machine (a software renderer always takes longer), not a fault: a developer's note.
+            MORVA_LOG(Debug).Format("%s update(%.2f)/render(%.2f) time too high",
                                    (name.IsEmpty() ? group->GetClassInfo()->GetClassName() : name).GetBuffer(),
                                    static_cast<double>(updateMs), static_cast<double>(renderMs));
         }

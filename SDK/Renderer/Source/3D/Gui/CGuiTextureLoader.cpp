@@ -1,14 +1,17 @@
 #include "Renderer/Source/3D/Gui/CGuiTextureLoader.h"
 
 #include "Renderer/Source/3D/Gui/ImGuiAdapter.h"
+#include "Renderer/Source/3D/Gui/TrueTypeFontCheck.h"
 
 #include "Library/Source/App/CStorageFolders.h"
 #include "Library/Source/File/CFile.h"
 #include "PAL/Device/CLowDevice.h"
 #include "Root/Source/Base/RTTIRegistration.h"
+#include "Root/Source/Log/Log.h"
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace Renderer
 {
@@ -42,6 +45,14 @@ bool AddFont(ImFontAtlas& atlas)
     unsigned int read = 0;
     if (!file.Read(data, length, &read).IsSuccess() || read != length)
     {
+        ImGui::MemFree(data);
+        return false;
+    }
+    // ImGui's rasteriser trusts every offset of the file.
+    const std::string fault = TrueTypeFontFault({static_cast<const unsigned char*>(data), length});
+    if (!fault.empty())
+    {
+        MORVA_LOG(Error) << "The developer GUI's font file " << path.GetBuffer() << " is refused: " << fault;
         ImGui::MemFree(data);
         return false;
     }

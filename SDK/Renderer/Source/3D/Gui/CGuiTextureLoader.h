@@ -8,8 +8,8 @@ namespace Renderer
 {
 // The developer GUI's font texture, under the texture key "imgui": the TrueType font "regular.ttf" of the fonts
 // folder at 12 points times the screen scale, added once to the atlas every GUI shares (a texture made again comes
-// from the atlas), uploaded as an RGBA texture, clamped and linearly filtered. None when the font cannot be read
-// or the texture not made; the GUI then draws with ImGui's own font once that is built into the atlas.
+// from the atlas), uploaded as an RGBA texture, clamped and linearly filtered. None when the font cannot be read,
+// is no whole TrueType font (TrueTypeFontCheck.h: logged with what is wrong) or the texture not made; the GUI then draws with ImGui's own font once that is built into the atlas.
 class CGuiTextureLoader : public Library::CTextureLoader
 {
     DECLARE_CLASS(Renderer::CGuiTextureLoader)

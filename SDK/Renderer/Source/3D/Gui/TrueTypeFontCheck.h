@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+
+namespace Renderer
+{
+// What keeps the bytes from being a whole TrueType font as the developer GUI's rasteriser (Dear ImGui's
+// stb_truetype) reads it; empty for a whole one. That rasteriser follows the offsets it reads without checking them,
+// so a cut or damaged file would send it outside the bytes: here the table directory, every table it lists, the
+// tables the rasteriser needs (cmap, glyf, head, hhea, hmtx, loca, maxp), the cmap's subtables, the horizontal
+// metrics and each glyph the loca table places must lie within the bytes.
+//
+//   const std::string fault = TrueTypeFontFault(bytes);   // "the table glyf ends past the file's end"
+std::string TrueTypeFontFault(std::span<const unsigned char> bytes);
+}  // namespace Renderer
