@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -26,33 +27,67 @@ Bytes RegularFont()
     return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Where the table of the tag starts, from the font's table directory.
+uint32_t Word(const Bytes& font, size_t at)
+{
+    return uint32_t{font[at]} << 24 | uint32_t{font[at + 1]} << 16 | uint32_t{font[at + 2]} << 8 | font[at + 3];
+}
+
+// The font's table directory: each entry's tag, then its checksum, offset and length.
+std::vector<size_t> DirectoryEntries(const Bytes& font)
+{
+    std::vector<size_t> entries;
+    for (size_t entry = 12; entry < 12 + (size_t{font[4]} << 8 | font[5]) * 16; entry += 16)
+        entries.push_back(entry);
+    return entries;
+}
+
+// Where the table of the tag starts.
 size_t TableAt(const Bytes& font, const char* tag)
 {
-    const size_t tables = size_t{font[4]} << 8 | font[5];
-    for (size_t entry = 12; entry < 12 + tables * 16; entry += 16)
+    for (const size_t entry : DirectoryEntries(font))
         if (std::memcmp(&font[entry], tag, 4) == 0)
-            return size_t{font[entry + 8]} << 24 | size_t{font[entry + 9]} << 16 | size_t{font[entry + 10]} << 8 |
-                   font[entry + 11];
+            return Word(font, entry + 8);
     ADD_FAILURE() << "no table " << tag;
     return 0;
+}
+
+// The table that ends last in the file, whatever the order its maker wrote them in: a cut a byte before its end
+// leaves that table alone cut.
+struct LastTable
+{
+    std::string tag;
+    size_t end = 0;
+};
+
+LastTable LastTableOf(const Bytes& font)
+{
+    LastTable last;
+    for (const size_t entry : DirectoryEntries(font))
+        if (const size_t end = size_t{Word(font, entry + 8)} + Word(font, entry + 12); end > last.end)
+            last = {std::string(reinterpret_cast<const char*>(&font[entry]), 4), end};
+    return last;
+}
+
+std::string CutFault(const LastTable& last)
+{
+    return "the table " + last.tag + " ends past the file's end";
 }
 
 TEST(TrueTypeFontCheck, AWholeFontIsTakenACutOrDamagedOneRefusedWithWhatIsWrong)
 {
     const Bytes whole = RegularFont();
-    ASSERT_GT(whole.size(), 700000u);
+    const LastTable last = LastTableOf(whole);
+    ASSERT_GT(last.end, 1000u);
     EXPECT_EQ(Renderer::TrueTypeFontFault(whole), "");
     const struct
     {
         const char* name;
         std::function<void(Bytes&)> damage;
-        const char* fault;
+        std::string fault;
     } cases[] = {
         {"empty", [](Bytes& font) { font.clear(); }, "the file is too short for a font"},
         {"cut in the directory", [](Bytes& font) { font.resize(40); }, "the table directory is cut"},
-        // The last tables of the file lie past the cut.
-        {"cut in the tables", [](Bytes& font) { font.resize(700000); }, "the table post ends past the file's end"},
+        {"cut in the tables", [&](Bytes& font) { font.resize(last.end - 1); }, CutFault(last)},
         {"an outline of another kind", [](Bytes& font) { std::memcpy(font.data(), "OTTO", 4); },
          "the file is no TrueType font"},
         {"a glyph past the outlines",
@@ -78,7 +113,7 @@ TEST(TrueTypeFontCheck, AWholeFontIsTakenACutOrDamagedOneRefusedWithWhatIsWrong)
 class GuiFontFile : public RendererTest::GuiFixture
 {
 protected:
-    GuiFontFile() : GuiFixture(/*fontBytes=*/700000) {}
+    GuiFontFile() : GuiFixture(/*fontBytes=*/LastTableOf(RegularFont()).end - 1) {}
 
     CLogCapture m_log;
 };
@@ -87,6 +122,6 @@ TEST_F(GuiFontFile, ACutFileIsRefusedBeforeImGuiReadsIt)
 {
     OnEngine([&] { Frame(); });
     EXPECT_EQ(m_log.CountContaining("The developer GUI's font file "), 1u);
-    EXPECT_EQ(m_log.CountContaining("res/fonts/regular.ttf is refused: the table post ends past the file's end"), 1u);
+    EXPECT_EQ(m_log.CountContaining("res/fonts/regular.ttf is refused: " + CutFault(LastTableOf(RegularFont()))), 1u);
 }
 }  // namespace
