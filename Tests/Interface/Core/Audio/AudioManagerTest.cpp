@@ -1,4 +1,4 @@
-#include "Support/InterfaceAudio/AudioManagerFixture.h"
+#include "Interface/Core/Audio/AudioManagerFixture.h"
 
 #include "Audio/Source/Audio/Module/CSDKAudio.h"
 #include "Audio/Source/Audio/SoundInputs/AudioInputText.h"

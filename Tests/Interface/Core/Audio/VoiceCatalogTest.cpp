@@ -1,4 +1,4 @@
-#include "Support/InterfaceAudio/VoiceCatalogFixture.h"
+#include "Interface/Core/Audio/VoiceCatalogFixture.h"
 
 #include "Library/Source/Crypto/CCrc32.h"
 

@@ -1,10 +1,10 @@
 #include "Interface/ObjC/Audio/AudioManagerEngine.h"
 
 #include "Core/Audio/AudioServiceLocators.h"
+#include "Interface/Core/Audio/AudioManagerFixture.h"
 #include "PAL/System/CLowTime.h"
 #include "Support/Audio/WavBuilder.h"
 #include "Support/Interface/FixtureObject.h"
-#include "Support/InterfaceAudio/AudioManagerFixture.h"
 
 namespace InterfaceTest
 {

@@ -1,8 +1,8 @@
 #include "Interface/ObjC/Audio/VoiceCatalogVoices.h"
 
 #include "Core/Audio/AudioServiceLocators.h"
+#include "Interface/Core/Audio/VoiceCatalogFixture.h"
 #include "Support/Interface/FixtureObject.h"
-#include "Support/InterfaceAudio/VoiceCatalogFixture.h"
 
 namespace InterfaceTest
 {
