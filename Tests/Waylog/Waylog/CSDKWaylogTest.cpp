@@ -126,10 +126,12 @@ TEST_F(CSDKWaylogTest, ATripStoredAfterMidnightBelongsToTheDayItStarted)
     // The virtual clock on to 2024-05-01 23:59:00 UTC, and the fixes' times from there.
     constexpr int kUnixStart = 1714607940;
     ASSERT_TRUE(m_time.Advance(std::chrono::seconds(kUnixStart - Library::Timestamp::Unix_t::Now().Get())));
+    const Library::Timestamp::Unix_t start = Library::Timestamp::Unix_t::FromNumber(kUnixStart);
+    const int startSecond = static_cast<Library::Timestamp::MorvaUtc_t>(start).Get() - WaylogTest::kSecondZeroUtc;
     m_waylog->StartTripRecording();
     for (int i = 0; i < 40; ++i)
     {
-        Publish(FixNorth(kX, kY, 10.0 * i, kUnixStart - 978307200 - 700000000 + i));
+        Publish(FixNorth(kX, kY, 10.0 * i, startSecond + i));
         ASSERT_TRUE(m_time.Advance(std::chrono::seconds(1)));
     }
     ASSERT_TRUE(m_time.Advance(std::chrono::minutes(1)));

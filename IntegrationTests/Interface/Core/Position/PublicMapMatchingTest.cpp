@@ -347,10 +347,16 @@ protected:
     {
         EngineFixture::SetUp();
         const std::filesystem::path maps = m_roots.Writable("maps");
-        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), maps, std::filesystem::copy_options::recursive);
-        for (const auto& file : std::filesystem::recursive_directory_iterator(maps))
-            if (file.path().extension() == ".g0")
-                std::filesystem::remove(file.path());
+        for (const auto& map : std::filesystem::directory_iterator(MorvaTest::DefaultMapsFolder()))
+        {
+            if (!map.is_directory() || !map.path().filename().string().starts_with("mco.osm."))
+                continue;
+            const std::filesystem::path copy = maps / map.path().filename();
+            std::filesystem::create_directories(copy);
+            for (const auto& file : std::filesystem::directory_iterator(map.path()))
+                if (file.path().extension() != ".g0")
+                    std::filesystem::copy_file(file.path(), copy / file.path().filename());
+        }
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
     }
 

@@ -114,9 +114,12 @@ TEST_F(MVMapViewCameraTest, ConvertsPointsAndCoordinatesBothWays)
 
 // A point where no map lies (the sky above a tilted map) and an element that is no point give the unset coordinate,
 // not latitude and longitude 0; it, a coordinate that is no valid one and an element that is no coordinate have no
-// point on the view.
+// point on the view. An NSNumber is an NSValue too, but of no point: not the view's corner.
 TEST_F(MVMapViewCameraTest, WhatHasNoPlaceConvertsToNone)
 {
+    NSArray* const number = [NSArray arrayWithObject:[NSNumber numberWithInt:0]];
+    EXPECT_FALSE([[[m_view geoCoordinatesFromScreenPoints:number] objectAtIndex:0] sdkCoordinate].IsValidGeo());
+
     [m_view setTilt:100];
     Advance(kFrameStep);
     NSArray* const points = [NSArray arrayWithObjects:Point(160, -100000), [NSNull null], Point(160, 230), nil];

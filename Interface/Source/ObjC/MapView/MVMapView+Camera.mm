@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace
@@ -39,6 +40,14 @@ float Fraction(CGFloat value)
 CGFloat Scale()
 {
     return [[UIScreen mainScreen] scale];
+}
+
+// An NSNumber is an NSValue too, and holds no point: the type is the one the platform boxes a point with, which need
+// not be @encode(CGPoint).
+bool IsPointValue(id element)
+{
+    static const std::string pointType = [[NSValue valueWithCGPoint:CGPointZero] objCType];
+    return [element isKindOfClass:[NSValue class]] && pointType == [element objCType];
 }
 
 int PixelCoordinate(CGFloat pixels)
@@ -79,7 +88,7 @@ int PixelCoordinate(CGFloat pixels)
     {
         // An element that is no point is asked as any, and answered as none below.
         const id element = [points objectAtIndex:i];
-        const CGPoint point = [element isKindOfClass:[NSValue class]] ? [element CGPointValue] : CGPointZero;
+        const CGPoint point = IsPointValue(element) ? [element CGPointValue] : CGPointZero;
         pixels.push_back({PixelCoordinate(point.x * scale), PixelCoordinate(point.y * scale)});
     }
     std::vector<Morva::Position::GeoCoordinates> coordinates =
@@ -88,7 +97,7 @@ int PixelCoordinate(CGFloat pixels)
     NSMutableArray* const result = [NSMutableArray arrayWithCapacity:coordinates.size()];
     for (NSUInteger i = 0; i < coordinates.size(); ++i)
     {
-        if (!coordinates[i].IsValidGeo() || ![[points objectAtIndex:i] isKindOfClass:[NSValue class]])
+        if (!coordinates[i].IsValidGeo() || !IsPointValue([points objectAtIndex:i]))
             coordinates[i] = Morva::Position::GeoCoordinates();
         MVGeoCoordinate* const converted = [[MVGeoCoordinate alloc] initWithSdkCoordinate:coordinates[i]];
         [result addObject:converted];

@@ -4,24 +4,18 @@
 #include "Interface/Core/Audio/AudioManagerFixture.h"
 #include "PAL/System/CLowTime.h"
 #include "Support/Audio/WavBuilder.h"
+#include "Support/Interface/FixtureObject.h"
 
 namespace InterfaceTest
 {
-// The manager's fixture made and ended by this object instead of by a test of its own.
-struct CAudioManagerEngine::State : AudioManagerFixture
+struct CAudioManagerEngine::State : FixtureObject<AudioManagerFixture>
 {
     State()
     {
-        SetUp();
         if (!HasFatalFailure())
             Morva::Audio::ProvideAudioManager(m_manager);
     }
-    ~State() override
-    {
-        Morva::Audio::ProvideAudioManager(nullptr);
-        TearDown();
-    }
-    void TestBody() override {}
+    ~State() override { Morva::Audio::ProvideAudioManager(nullptr); }
 
     std::string BundlePath(const std::string& name) const { return m_roots.Folder().Path() + "/bundle/" + name; }
 

@@ -2,24 +2,18 @@
 
 #include "Core/Audio/AudioServiceLocators.h"
 #include "Interface/Core/Audio/VoiceCatalogFixture.h"
+#include "Support/Interface/FixtureObject.h"
 
 namespace InterfaceTest
 {
-// The catalogue's fixture made and ended by this object instead of by a test of its own.
-struct CVoiceCatalogVoices::State : VoiceCatalogFixture
+struct CVoiceCatalogVoices::State : FixtureObject<VoiceCatalogFixture>
 {
     State()
     {
-        SetUp();
         if (!HasFatalFailure())
             Morva::Audio::ProvideVoiceCatalog(m_catalog);
     }
-    ~State() override
-    {
-        Morva::Audio::ProvideVoiceCatalog(nullptr);
-        TearDown();
-    }
-    void TestBody() override {}
+    ~State() override { Morva::Audio::ProvideVoiceCatalog(nullptr); }
 
     using VoiceCatalogFixture::m_catalog;
     using VoiceCatalogFixture::m_server;

@@ -154,6 +154,29 @@ TEST(NmeaLogReader, ALogOfFixDataAloneHasItsPositions)
     EXPECT_EQ(At(9, 30, 1), second.m_timeOfDay);
 }
 
+// Without RMC the speed is that of the line from the fix before; a jump of 1 km in 1 s (multipath) tells none, as no
+// road vehicle drives 3600 km/h, while 1 km in 10 s is a fast drive.
+TEST(NmeaLogReader, AFixDataStepFasterThanAnyRoadVehicleTellsNoSpeed)
+{
+    struct Case
+    {
+        const char* nextTime;
+        double speed;  // m/s
+    };
+    const Case cases[] = {{"093001.00", 0.0}, {"093010.00", 100.0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.nextTime);
+        NmeaLogReader log(NmeaLine("$GPGGA,093000.00,4344.01550,N,00725.30325,E,1,08,0.9,10.0,M,46.9,M,,*") +
+                          NmeaLine("$GPGGA," + std::string(c.nextTime) +
+                                   ",4344.55550,N,00725.30325,E,1,08,0.9,10.0,M,46.9,M,,*"));  // 0.54' north, 1 km
+        log.ReadEpoch(1.0f);
+        const NmeaEpoch second = log.ReadEpoch(1.0f);
+        ASSERT_TRUE(second.m_location.IsValid());
+        EXPECT_NEAR(c.speed, second.m_location.m_speed.value(), 0.2);
+    }
+}
+
 // A line without a time begins the next epoch, which the next time field keys; such lines never make the epoch
 // that follows them lose a line.
 TEST(NmeaLogReader, LinesWithoutATimeJoinTheEpochThatTheNextTimeKeys)

@@ -29,6 +29,12 @@ public:
 private:
     std::function<void()> m_function;
 };
+
+// The application tick in milliseconds, 64 bits wide so that a deadline past the 32-bit tick's wrap stays ahead.
+uint64_t NowMs()
+{
+    return static_cast<uint64_t>(CLowTime::TimeGetTickAppPrecise() / 1000000);
+}
 }  // namespace
 
 CSoundManager::CSoundManager(Library::IExecutor& dispatcher)
@@ -170,7 +176,7 @@ void CSoundManager::DecodeNext()
 
 bool CSoundManager::WaitForPeriodEnd(std::unique_lock<std::mutex>& lock)
 {
-    const uint64_t now = CLowTime::TimeGetTickAppPrecise() / 1000000;
+    const uint64_t now = NowMs();
     const uint64_t half = kPeriodMs / 2;
     uint64_t end = (now + half) / kPeriodMs * kPeriodMs;
     end = end >= half ? end - half : 0;
@@ -209,7 +215,7 @@ std::shared_ptr<AudioOutput> CSoundManager::NextToHear()
 // The application plays the sound it was handed: it is heard for its length, as on the device, unless it is cut.
 void CSoundManager::HearRedirected(uint32_t lengthMs)
 {
-    const uint64_t now = CLowTime::TimeGetTickAppPrecise() / 1000000;
+    const uint64_t now = NowMs();
     const PAL::EngineClock::time_point end{std::chrono::milliseconds(now + lengthMs)};
     std::unique_lock lock(m_queueMutex);
     m_queueChanged.WaitUntil(lock, end, [this] { return m_bStopping || m_cut.has_value(); });

@@ -59,7 +59,7 @@ enum class ELineKind
     Bad,    // no sentence
 };
 
-// After the dollar and the talker's two letters.
+// The kind is the same for every talker (GP, GN, GL...), so it is read past the dollar and the talker's two letters.
 bool IsRecommendedMinimum(std::string_view line)
 {
     return line.size() >= 6 && line.substr(3, 3) == "RMC";
@@ -153,10 +153,13 @@ NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
     return epoch;
 }
 
-// Of the straight line from the epoch before, when both tell a place and a time; 0, standing, otherwise.
+// Of the straight line from the epoch before, when both tell a place and a time; 0, unknown, otherwise.
 double NmeaLogReader::SpeedSinceLastFix(const CGpsDataEntry& entry, std::optional<milliseconds> timeOfDay) const
 {
     constexpr milliseconds kDay = std::chrono::hours(24);
+    // Above the fastest a road car has ever been driven (about 490 km/h): faster is a fix that jumped (multipath, a
+    // reacquired signal), not a drive, and would carry its jump into the matching and the trip's log.
+    constexpr double kFastestRoadKmh = 500.0;
     if (!m_lastFix || !entry.m_bPositionValid || !timeOfDay)
         return 0.0;
     milliseconds elapsed = *timeOfDay - m_lastFix->timeOfDay;
@@ -166,6 +169,7 @@ double NmeaLogReader::SpeedSinceLastFix(const CGpsDataEntry& entry, std::optiona
         return 0.0;
     const double metres = Library::Geometry::HaversineDistance(
         m_lastFix->position, Library::DOUBLEPOSITION(entry.m_dLongitude, entry.m_dLatitude));
-    return metres / std::chrono::duration<double>(elapsed).count() * 3.6;
+    const double kmh = metres / std::chrono::duration<double>(elapsed).count() * 3.6;
+    return kmh <= kFastestRoadKmh ? kmh : 0.0;
 }
 }  // namespace Position

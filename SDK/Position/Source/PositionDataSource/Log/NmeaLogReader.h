@@ -27,7 +27,8 @@ struct NmeaEpoch
 // sentence, and an RMC or GGA sentence the reader refuses (checksum, a field that holds no number, cut short), is
 // dropped and counted and neither ends an epoch nor times one. Other sentence kinds are passed over. An epoch without
 // an RMC sentence tells no speed: it gets the speed of the straight line from the epoch before (a receiver of fix
-// data alone is not standing still). Not thread-safe: its owner guards it.
+// data alone is not standing still), or none where that line is faster than any road vehicle drives. Not
+// thread-safe: its owner guards it.
 //
 //   NmeaLogReader log(text);
 //   while (!log.AtEnd())
