@@ -120,28 +120,29 @@ sys.exit(1 if faults else 0)
 MEASURE
 }
 
-# Runs a flavour with its words, its output into OUT and its log into LOG, its connections traced: a whole run, its
-# offline steps too, talks to the loopback services alone, so a connection to another address (a name server's, say)
-# fails it, with the address. Tracing costs most of a minute a run: only the C++ flavour's whole run on the first map
-# is traced, since both flavours and every map point the session through the same code (Common/StartCases); the
-# other runs are untraced. A build with sanitizers is never traced: LeakSanitizer does not run under ptrace, and its
-# leak check is worth more there.
-#   traced OUT LOG PROGRAM WORDS...
-traced() {
-  local out="$1" log="$2" status=0
-  shift 2
-  strace -f -qq --seccomp-bpf -e trace=connect -o "$log.connects" "$@" >"$out" 2>"$log" || status=$?
+# Runs a flavour with its words, its output into OUT and its log into LOG; with TRACE yes, its connections traced: a
+# whole run, its offline steps too, talks to the loopback services alone, so a connection to another address (a name
+# server's, say) fails it, with the address. Only the C++ flavour's whole run on the first map is traced, since both
+# flavours and every map point the session through the same code (Common/StartCases); the other runs are not. A
+# build with sanitizers is never traced: LeakSanitizer does not run under ptrace, and its leak check is worth more
+# there. strace stops a new thread on each of its system calls until the thread makes one of those traced, which
+# the engine's workers may never do: so set_robust_list is traced too, which glibc's every thread makes first.
+#   run_flavour TRACE OUT LOG PROGRAM WORDS...
+run_flavour() {
+  local trace="$1" out="$2" log="$3" status=0
+  shift 3
+  if [ "$trace" != yes ]; then
+    "$@" >"$out" 2>"$log"
+    return
+  fi
+  strace -f -qq --seccomp-bpf -e trace=connect,set_robust_list -o "$log.connects" "$@" >"$out" 2>"$log" ||
+    status=$?
   if grep -E 'sa_family=AF_INET6?,' "$log.connects" |
      grep -v -E 'inet_addr\("127\.0\.0\.1"\)|inet_pton\(AF_INET6, "::1"' >&2; then
     echo "error: $1 connected to the addresses above, not the loopback services alone" >&2
     exit 1
   fi
   return "$status"
-}
-untraced() {
-  local out="$1" log="$2"
-  shift 2
-  "$@" >"$out" 2>"$log"
 }
 
 # A navigation step's lines without those of what it said.
@@ -153,16 +154,16 @@ unsaid() {
 # copy of the map the host's own data holds (the default maps for Monaco, the build's extract maps for the others),
 # in $work/MAP.
 scenario() {
-  local map="$1" map_data at="$work/$1" flavour run ends from to
+  local map="$1" map_data at="$work/$1" flavour trace ends from to
   map_data="$build/data/maps"
   [ "$map" = monaco ] || map_data="$build/data-extracts/$map/maps"
   [ -d "$map_data" ] || { echo "error: $map_data not found: build the maps first" >&2; exit 2; }
   mkdir "$at"
   # The engine's log goes to a file of its own: a run that fails shows it, and a normal run logs no error.
   for flavour in MorvaApiDemo MorvaApiDemoObjC; do
-    run=untraced
-    [ "$flavour" != MorvaApiDemo ] || [ "$map" != "${demo_maps[0]}" ] || [ "$sanitized" = yes ] || run=traced
-    "$run" "$at/$flavour.txt" "$at/$flavour.log" "$application/$flavour" --virtual --map "$map" "$answering" \
+    trace=no
+    [ "$flavour" != MorvaApiDemo ] || [ "$map" != "${demo_maps[0]}" ] || [ "$sanitized" = yes ] || trace=yes
+    run_flavour "$trace" "$at/$flavour.txt" "$at/$flavour.log" "$application/$flavour" --virtual --map "$map" "$answering" \
       "$failing" "$absent" ||
       { cat "$at/$flavour.log" >&2; echo "error: $flavour failed" >&2; exit 1; }
     if grep '^E ' "$at/$flavour.log" >&2; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target of a build folder configured with -DMORVA_BUILD_FUZZERS=ON (built beforehand; this
-# builds nothing) within a total time budget, each for an equal share of at least 5 s, as many at once as there are
-# cores, on seeds written afresh by the seed writer and the corpus kept from earlier runs.
+# builds nothing) within a total time budget, as many at once as there are cores, each for an equal share of the
+# cores' time in the budget, at least 3 s (its seeds and 2 s of fuzzing), on seeds written afresh by the seed writer
+# and the corpus kept from earlier runs.
 #   scripts/fuzz.sh <build folder> [budget in seconds, default 150]
 # Each finding's input is saved in <build folder>/fuzz/findings/<target>/ and named with its log; the run exits 1
 # when there was one. Prints one line per target: runs, coverage (edges), features, seeds and corpus size.
@@ -36,8 +37,9 @@ if ! "$seeds_writer" "$work/seeds" >"$work/logs/seeds.log" 2>&1; then
 fi
 
 mapfile -t targets < <(awk -F'\t' '$1 == "fuzzer"' "$manifest")
-share=$(( budget / ${#targets[@]} ))
-(( share < 5 )) && share=5
+cores="$(nproc)"
+share=$(( budget * cores / ${#targets[@]} ))
+(( share < 3 )) && share=3
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
@@ -61,7 +63,7 @@ fuzz_target() {
 running=0
 for line in "${targets[@]}"; do
   IFS=$'\t' read -r _ name binary max_len dictionary <<<"$line"
-  if (( running == $(nproc) )); then
+  if (( running == cores )); then
     wait -n || true
     running=$((running - 1))
   fi
