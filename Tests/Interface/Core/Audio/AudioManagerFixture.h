@@ -64,6 +64,7 @@ protected:
     {
         m_manager.reset();
         m_ui.reset();
+        OnDispatcher([] {});  // the manager's last calls into the module run before the module ends
         m_audio.Deinitialize();
         PAL::Sound::SoundDeinitialize();
         StopDispatcher();
