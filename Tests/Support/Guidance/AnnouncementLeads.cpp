@@ -173,9 +173,12 @@ std::string Verb(EAnnounced when)
 {
     switch (when)
     {
-    case EAnnounced::Said: return "said";
-    case EAnnounced::Heard: return "heard";
-    case EAnnounced::HeardWhole: return "heard whole";
+    case EAnnounced::Said:
+        return "said";
+    case EAnnounced::Heard:
+        return "heard";
+    case EAnnounced::HeardWhole:
+        return "heard whole";
     }
     return "?";
 }
@@ -280,13 +283,14 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
                 }
                 // Heard whole: over before the junction too.
                 const bool over = when != EAnnounced::HeardWhole || *announcement.ended <= *arrival;
-                if (names && over && *at <= *arrival && (!first || *at < *first))
+                if (!names || !over || *at > *arrival)
+                    continue;
+                if (!first || *at < *first)
                 {
                     first = *at;
                     merged = !announcement.own;
                 }
-                if (names && over && *at <= *arrival && announcement.ended &&
-                    (!firstEnded || *announcement.ended < *firstEnded))
+                if (announcement.ended && (!firstEnded || *announcement.ended < *firstEnded))
                     firstEnded = announcement.ended;
             }
             // Nothing can be heard before the vehicle is on the route; heard whole, nothing ends before the
@@ -312,8 +316,9 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
             ++leads.checked;
             const double lead = first ? *arrival - *first : 0.0;
             leads.leads.push_back(lead);
+            const double endLead = firstEnded ? *arrival - *firstEnded : 0.0;
             if (when == EAnnounced::HeardWhole)
-                leads.endLeads.push_back(firstEnded ? *arrival - *firstEnded : 0.0);
+                leads.endLeads.push_back(endLead);
             leads.merged += merged ? 1 : 0;
             const std::string name = manoeuvre.Name() + " (type " + std::to_string(manoeuvre.type) + "/" +
                                      std::to_string(manoeuvre.info) + ")";
@@ -321,9 +326,9 @@ AnnouncementLeads CheckAnnouncementLeads(const std::string& log, double floorSec
                 leads.violations.push_back(
                     name + ": " +
                     (first ? "first " + Verb(when) + " " + Seconds(lead) + " ahead" : "never " + Verb(when)));
-            else if (when == EAnnounced::HeardWhole && *arrival - *firstEnded < floorSeconds)
-                leads.violations.push_back(name + ": its first sentence heard whole ended " +
-                                           Seconds(*arrival - *firstEnded) + " ahead");
+            else if (when == EAnnounced::HeardWhole && endLead < floorSeconds)
+                leads.violations.push_back(name + ": its first sentence heard whole ended " + Seconds(endLead) +
+                                           " ahead");
         }
     }
     return leads;

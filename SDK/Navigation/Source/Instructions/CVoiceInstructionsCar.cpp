@@ -281,7 +281,8 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
     {
         CJunctionEntry* junction = part.GetJunctionAt(int(at));
         const double distance = d + junction->fromStartDistance - J->fromStartDistance;
-        if ((!always && secondsTo(*junction, distance) >= kFloorHorizon) || junction->type == CJunctionBaseData::JTEnd)
+        const double toJunction = secondsTo(*junction, distance);
+        if ((!always && toJunction >= kFloorHorizon) || junction->type == CJunctionBaseData::JTEnd)
             return std::nullopt;
         const bool sayable = !(at == ahead && IsRoundaboutExit(junction->info));
         if (sayable && !SaidAtAll(*junction))
@@ -304,7 +305,7 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
                 // The one after it goes with it when it is too close to be heard alone, and, as in every prepare
                 // and approach, when it follows closely: said later, it would have this one said again before it.
                 const double gap = next ? next->fromStartDistance - Routing::ManoeuvreEnd(part, at) : 0.0;
-                const bool close = (v > 0 && secondsTo(*junction, distance) < kTooCloseSeconds) ||
+                const bool close = (v > 0 && toJunction < kTooCloseSeconds) ||
                                    (distance <= kFarPrepare && int64_t(gap) < NextDirectionDistance());
                 if (close && next && next->type != CJunctionBaseData::JTEnd && !IsRoundaboutExit(junction->info))
                 {
@@ -346,20 +347,20 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
             said.m_eSoundFlag = sentence.flag;
             said.m_pJunction = sentence.junction;
             said.m_pNextJunction = sentence.next;
-            double left = secondsTo(*junction, distance) - wait - SpokenSeconds(said);
+            double left = toJunction - wait - SpokenSeconds(said);
             if (!always && left >= kHeardLead + kFloorMargin)
                 return std::nullopt;
             // Later than that already: a manoeuvre after it that need not go with it, far enough behind it to be
             // told in time once it is passed, is left out, and what is said is said short, to be heard whole as soon
             // as can be.
-            const double toIt = secondsTo(*sentence.junction, sentence.distance);
+            const double toIt = carried ? secondsTo(*sentence.junction, sentence.distance) : toJunction;
             const bool tooClose = v > 0 && toIt < kTooCloseSeconds;
             if (left < kHeardLead && sentence.next && !carried && !tooClose &&
                 secondsTo(*sentence.next, sentence.nextDistance) - toIt >= kToldAlone)
             {
                 sentence.next = nullptr;
                 said.m_pNextJunction = nullptr;
-                left = secondsTo(*junction, distance) - wait - SpokenSeconds(said);
+                left = toJunction - wait - SpokenSeconds(said);
             }
             // As an approach whose manoeuvres' words would end past its junction is.
             sentence.shortened = left < kHeardLead || (sentence.flag == CInstructionData::SoundFlagApproaching &&
