@@ -57,18 +57,30 @@ uint32_t Half(const Bytes& font, size_t at)
     return uint32_t{font[at]} << 8 | font[at + 1];
 }
 
-// Where in the file the first glyph with an outline of at least the bytes starts, and its number.
-std::pair<uint32_t, size_t> OutlineOfAtLeast(const Bytes& font, size_t bytes)
+// Where in the file the first glyph whose outline (its place in the file and length) is of the kind starts, and its
+// number.
+std::pair<uint32_t, size_t> FirstOutline(const Bytes& font, const std::function<bool(size_t, size_t)>& ofTheKind)
 {
     const bool longOffsets = Half(font, TableAt(font, "head") + 50) == 1;
-    const size_t loca = TableAt(font, "loca");
+    const size_t loca = TableAt(font, "loca"), glyf = TableAt(font, "glyf");
     const auto offset = [&](uint32_t glyph)
     { return longOffsets ? size_t{Word(font, loca + glyph * 4)} : size_t{Half(font, loca + glyph * 2)} * 2; };
     for (uint32_t glyph = 0; glyph < Half(font, TableAt(font, "maxp") + 4); ++glyph)
-        if (offset(glyph + 1) >= offset(glyph) + bytes)
-            return {glyph, TableAt(font, "glyf") + offset(glyph)};
-    ADD_FAILURE() << "no outline of " << bytes << " bytes";
+        if (ofTheKind(glyf + offset(glyph), offset(glyph + 1) - offset(glyph)))
+            return {glyph, glyf + offset(glyph)};
+    ADD_FAILURE() << "no outline of the kind";
     return {0, 0};
+}
+
+std::pair<uint32_t, size_t> OutlineOfAtLeast(const Bytes& font, size_t bytes)
+{
+    return FirstOutline(font, [&](size_t, size_t length) { return length >= bytes; });
+}
+
+// The first glyph made of others: its contours counted -1.
+std::pair<uint32_t, size_t> Composite(const Bytes& font)
+{
+    return FirstOutline(font, [&](size_t at, size_t length) { return length >= 10 && Half(font, at) == 0xFFFF; });
 }
 
 // Where in the file the cmap's first format-4 subtable starts.
@@ -169,6 +181,16 @@ TEST(TrueTypeFontCheck, AWholeFontIsTakenACutOrDamagedOneRefusedWithWhatIsWrong)
          [](Bytes& font) { std::memset(&font[OutlineOfAtLeast(font, 12).second + 2], 0x7F, 2); },
          "the box of the glyph " + std::to_string(OutlineOfAtLeast(whole, 12).first) +
              " is reversed or many lines high"},
+        {"components above a box whose top is the baseline",  // the rasteriser's bitmap then starts there
+         [](Bytes& font)
+         {
+             const size_t at = Composite(font).second;
+             const unsigned char belowTheBaseline[] = {0xFF, 0x9C};  // -100
+             std::memcpy(&font[at + 4], belowTheBaseline, 2);
+             std::memset(&font[at + 8], 0, 2);
+         },
+         "the components of the glyph " + std::to_string(Composite(whole).first) +
+             " lie above its box or past 16 bits"},
         {"lines of no height", [](Bytes& font) { std::memset(&font[TableAt(font, "hhea") + 4], 0, 4); },
          "the table hhea gives the lines no height"},
         {"characters of glyphs the font lacks",  // it has one glyph only

@@ -1,7 +1,12 @@
 #include "Renderer/Source/3D/Gui/TrueTypeGlyphsCheck.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace Renderer::TrueType
 {
@@ -73,22 +78,50 @@ std::optional<uint32_t> SimpleGlyphPoints(Bytes glyph, uint32_t contours)
     return points;
 }
 
+// A component as the rasteriser places it: a point (x, y) of its glyph at (m (a x + c y + e), n (b x + d y + f)), m
+// and n the lengths of the matrix's columns (a, b) and (c, d), in floats cut to whole units.
+struct Component
+{
+    uint32_t glyph = 0;
+    std::array<float, 6> matrix = {1, 0, 0, 1, 0, 0};  // a, b, c, d, e, f
+};
+
+float F2Dot14(Bytes bytes, size_t at)
+{
+    return static_cast<float>(Signed16(bytes, at)) / 16384.0f;
+}
+
 // The components of a composite glyph, each placed by an offset (the rasteriser places none by matching points),
-// within the glyph; their glyph numbers into components.
-bool CompositeGlyphWhole(Bytes glyph, std::vector<uint32_t>& components)
+// within the glyph.
+bool CompositeGlyphWhole(Bytes glyph, std::vector<Component>& components)
 {
     for (uint64_t at = kGlyphHeader;;)
     {
         if (!Within(glyph, at, 4))
             return false;
         const uint32_t flags = U16(glyph, at);
-        components.push_back(U16(glyph, at + 2));
         if (!(flags & 0x0002))  // placed by matching points
             return false;
+        const uint64_t offsets = (flags & 0x0001) ? 4 : 2;  // words, else bytes
         const uint32_t scale = (flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0;
-        at += 4 + ((flags & 0x0001) ? 4 : 2) + scale;
+        if (!Within(glyph, at, 4 + offsets + scale))
+            return false;
+        Component& component = components.emplace_back(Component{U16(glyph, at + 2)});
+        auto& [a, b, c, d, e, f] = component.matrix;
+        at += 4;
+        e = static_cast<float>(offsets == 4 ? Signed16(glyph, at) : static_cast<int8_t>(glyph[at]));
+        f = static_cast<float>(offsets == 4 ? Signed16(glyph, at + 2) : static_cast<int8_t>(glyph[at + 1]));
+        at += offsets;
+        if (scale == 2)
+            a = d = F2Dot14(glyph, at);
+        else if (scale == 4)
+            std::tie(a, d) = std::pair(F2Dot14(glyph, at), F2Dot14(glyph, at + 2));
+        else if (scale == 8)
+            std::tie(a, b, c, d) = std::tuple(F2Dot14(glyph, at), F2Dot14(glyph, at + 2), F2Dot14(glyph, at + 4),
+                                              F2Dot14(glyph, at + 6));
+        at += scale;
         if (!(flags & 0x0020))  // no more components
-            return at <= glyph.size();
+            return true;
     }
 }
 
@@ -98,57 +131,114 @@ bool CompositeGlyphWhole(Bytes glyph, std::vector<uint32_t>& components)
 constexpr uint32_t kMostNesting = 16;
 constexpr uint64_t kMostDrawnPoints = uint64_t{1} << 20;
 
+struct Box
+{
+    int xLeast = 0, yLeast = 0, xMost = 0, yMost = 0;
+};
+
 struct GlyphOutline
 {
-    uint32_t points = 0;               // of a simple glyph
-    std::vector<uint32_t> components;  // of a composite one
+    Box box;
+    uint32_t points = 0;                // of a simple glyph
+    std::vector<Component> components;  // of a composite one
 };
+
+// Where the points a glyph draws lie, in whole units.
+struct Extent
+{
+    float xLeast = std::numeric_limits<float>::infinity(), yLeast = xLeast;
+    float xMost = -std::numeric_limits<float>::infinity(), yMost = xMost;
+
+    void Include(float x, float y)
+    {
+        xLeast = std::min(xLeast, x), yLeast = std::min(yLeast, y);
+        xMost = std::max(xMost, x), yMost = std::max(yMost, y);
+    }
+    void Include(const Extent& other)
+    {
+        Include(other.xLeast, other.yLeast);
+        Include(other.xMost, other.yMost);
+    }
+};
+
+// The extent of a component's points as the rasteriser places them, each cut to whole units: bounded by the corners
+// of the extent of its glyph's points, so placed.
+Extent Placed(const Component& component, const Extent& part)
+{
+    const auto& [a, b, c, d, e, f] = component.matrix;
+    const float m = std::sqrt(a * a + b * b), n = std::sqrt(c * c + d * d);
+    Extent placed;
+    for (const float x : {part.xLeast, part.xMost})
+        for (const float y : {part.yLeast, part.yMost})
+            placed.Include(std::trunc(m * (a * x + c * y + e)), std::trunc(n * (b * x + d * y + f)));
+    return placed;
+}
 
 struct Drawing
 {
     uint32_t nesting = 0;  // 0 while not known
     uint64_t points = 0;
+    Extent extent;  // of the points, when there are any
 };
 
-// How the glyph is drawn: how deep its components nest and how many points it draws; none beyond the limits or in a
-// cycle.
+// How the glyph is drawn: how deep its components nest, how many points it draws and where; none beyond the limits or
+// in a cycle.
 std::optional<Drawing> DrawingOf(uint32_t glyph, const std::vector<GlyphOutline>& outlines,
                                  std::vector<std::optional<Drawing>>& drawings, uint32_t level = 0)
 {
     if (glyph >= outlines.size())
-        return Drawing{1, 0};  // the rasteriser draws a glyph the font lacks as none
+        return Drawing{1, 0, {}};  // the rasteriser draws a glyph the font lacks as none
     if (drawings[glyph])
         return drawings[glyph]->nesting == 0 ? std::nullopt : drawings[glyph];
     if (level > kMostNesting)
         return std::nullopt;
     drawings[glyph] = Drawing{};  // being drawn
-    Drawing drawing{1, outlines[glyph].points};
-    for (const uint32_t component : outlines[glyph].components)
+    const GlyphOutline& outline = outlines[glyph];
+    Drawing drawing{1, outline.points, {}};
+    if (outline.points > 0)  // a simple glyph's, each within its box
     {
-        const std::optional<Drawing> below = DrawingOf(component, outlines, drawings, level + 1);
+        drawing.extent.Include(static_cast<float>(outline.box.xLeast), static_cast<float>(outline.box.yLeast));
+        drawing.extent.Include(static_cast<float>(outline.box.xMost), static_cast<float>(outline.box.yMost));
+    }
+    for (const Component& component : outline.components)
+    {
+        const std::optional<Drawing> below = DrawingOf(component.glyph, outlines, drawings, level + 1);
         if (!below)
             return std::nullopt;
         drawing.nesting = std::max(drawing.nesting, below->nesting + 1);
         drawing.points += below->points;
         if (drawing.nesting > kMostNesting || drawing.points > kMostDrawnPoints)
             return std::nullopt;
+        if (below->points > 0)
+            drawing.extent.Include(Placed(component, below->extent));
     }
     return drawings[glyph] = drawing;
+}
+
+// The rasteriser draws a glyph into the bitmap of its box and clips the points outside it (the bitmap's first row
+// takes the edges above), but for a bitmap whose top is the baseline, where an edge above fails an assertion: a glyph
+// whose box's top is at or below the baseline draws nothing above its box. Elsewhere real fonts place components a
+// little outside their box (DejaVu Sans Mono Bold's by 27 units). It keeps each placed point in 16 bits.
+bool DrawnWithin(const Extent& drawn, const Box& box)
+{
+    constexpr float kLeast = std::numeric_limits<int16_t>::min(), kMost = std::numeric_limits<int16_t>::max();
+    return drawn.xLeast >= kLeast && drawn.yLeast >= kLeast && drawn.xMost <= kMost && drawn.yMost <= kMost &&
+           (box.yMost > 0 || drawn.yMost <= static_cast<float>(box.yMost));
 }
 
 // The rasteriser sizes a glyph's bitmap from its box, in the scale that makes the line (ascent less descent) the
 // pixel height asked: a reversed box makes a bitmap of negative size, a box many lines high one that fills memory.
 constexpr int kMostLinesAGlyph = 16;
-bool BoxFits(Bytes glyph, int lineHeight)
+bool BoxFits(const Box& box, int lineHeight)
 {
-    const int width = Signed16(glyph, 6) - Signed16(glyph, 2), height = Signed16(glyph, 8) - Signed16(glyph, 4);
+    const int width = box.xMost - box.xLeast, height = box.yMost - box.yLeast;
     return width >= 0 && height >= 0 && width <= kMostLinesAGlyph * lineHeight &&
            height <= kMostLinesAGlyph * lineHeight;
 }
 }  // namespace
 
 // Each glyph's header, box (sized as above) and outline within the glyph, its components nested and drawn within the
-// limits above.
+// limits above and placed as the rasteriser can draw them.
 std::string GlyphsFault(Bytes glyf, const std::vector<uint64_t>& offsets, int lineHeight)
 {
     std::vector<GlyphOutline> outlines(offsets.size() - 1);
@@ -159,7 +249,8 @@ std::string GlyphsFault(Bytes glyf, const std::vector<uint64_t>& offsets, int li
         const Bytes glyph = glyf.subspan(offsets[i], offsets[i + 1] - offsets[i]);
         if (glyph.size() < kGlyphHeader)
             return "the glyph " + std::to_string(i) + " is too short for its header";
-        if (!BoxFits(glyph, lineHeight))
+        outlines[i].box = {Signed16(glyph, 2), Signed16(glyph, 4), Signed16(glyph, 6), Signed16(glyph, 8)};
+        if (!BoxFits(outlines[i].box, lineHeight))
             return "the box of the glyph " + std::to_string(i) + " is reversed or many lines high";
         bool whole = true;
         if (Signed16(glyph, 0) >= 0)
@@ -177,6 +268,9 @@ std::string GlyphsFault(Bytes glyf, const std::vector<uint64_t>& offsets, int li
     for (uint32_t i = 0; i < outlines.size(); ++i)
         if (!DrawingOf(i, outlines, drawings))
             return "the components of the glyph " + std::to_string(i) + " nest too deep, too many or in a cycle";
+    for (uint32_t i = 0; i < outlines.size(); ++i)
+        if (drawings[i]->points > 0 && !DrawnWithin(drawings[i]->extent, outlines[i].box))
+            return "the components of the glyph " + std::to_string(i) + " lie above its box or past 16 bits";
     return {};
 }
 }  // namespace Renderer::TrueType
