@@ -1,5 +1,7 @@
 #include "Renderer/3D/Gui/GuiFixture.h"
 
+#include "Renderer/Source/3D/Gui/ImGuiAdapter.h"
+
 #include "Support/Environment/BuildPaths.h"
 
 #include <imgui_internal.h>
@@ -35,6 +37,8 @@ void GuiFixture::SetUp()
     OnEngine(
         [&]
         {
+            // The atlas outlives each GUI: emptied, it takes this test's font file, not the one a test before read.
+            Renderer::ImGuiAdapter::ClearSharedFontAtlas();
             m_pGui = std::make_unique<Renderer::CGui>();
             m_pGui->SetActive(true);
         });

@@ -20,6 +20,11 @@ ImFontAtlas& SharedFontAtlas()
     return *s_atlas;
 }
 
+void ClearSharedFontAtlas()
+{
+    SharedFontAtlas().Clear();
+}
+
 ImGuiContext* CreateContext()
 {
     ImFontAtlas& atlas = SharedFontAtlas();

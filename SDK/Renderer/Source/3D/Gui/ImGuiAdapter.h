@@ -21,6 +21,9 @@ ImGuiContext* CreateContext();
 void DestroyContext(ImGuiContext* context, ImGuiContext* previous);
 // The atlas every GUI's context reads its font from; its texture is made once.
 ImFontAtlas& SharedFontAtlas();
+// Empties the shared atlas, so that the next font texture reads the font file again; only while no GUI exists (each
+// context points into the atlas). The one reset of the GUI's process state, for tests of GUIs one after another.
+void ClearSharedFontAtlas();
 // Builds the atlas when no texture was made of it, with the default font when it has none.
 void EnsureFontAtlasBuilt(ImFontAtlas& atlas);
 bool IsResetRenderState(const ImDrawCmd& command);
