@@ -25,7 +25,7 @@ constexpr int64_t kFixGapMilliseconds = 1000;
 std::string_view FixTime(std::string_view line)
 {
     line.remove_prefix(std::min(line.find_first_not_of("\r\t\f"), line.size()));
-    if (!NmeaParser::StartsFixSentence(line))
+    if (NmeaParser::FixSentenceAt(line) == NmeaParser::EFixSentence::None)
         return {};
     const size_t comma = line.find(',');
     const std::string_view time = line.substr(comma + 1, 6);

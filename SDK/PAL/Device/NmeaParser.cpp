@@ -218,9 +218,12 @@ bool ReadSentence(const std::string& text, std::string_view type, CGpsDataEntry&
 }
 }  // namespace
 
-bool NmeaParser::StartsFixSentence(std::string_view text)
+NmeaParser::EFixSentence NmeaParser::FixSentenceAt(std::string_view text)
 {
-    return FindSentenceStart(text.substr(0, 7), "RMC") == 0 || FindSentenceStart(text.substr(0, 7), "GGA") == 0;
+    const std::string_view address = text.substr(0, 7);
+    if (FindSentenceStart(address, "RMC") == 0)
+        return EFixSentence::RecommendedMinimum;
+    return FindSentenceStart(address, "GGA") == 0 ? EFixSentence::FixData : EFixSentence::None;
 }
 
 bool NmeaParser::ParseData(const std::string& text, CGpsDataEntry& entry)

@@ -18,8 +18,14 @@ class NmeaParser
 public:
     NmeaParser() = delete;
 
-    // Whether the text starts with the address of an RMC or GGA sentence, from any talker.
-    static bool StartsFixSentence(std::string_view text);
+    enum class EFixSentence
+    {
+        None,
+        RecommendedMinimum,  // RMC
+        FixData,             // GGA
+    };
+    // The fix sentence whose address the text starts with, from any talker.
+    static EFixSentence FixSentenceAt(std::string_view text);
 
     // Both readings always run; true when either accepted its sentence.
     static bool ParseData(const std::string& text, CGpsDataEntry& entry);

@@ -162,10 +162,12 @@ TEST(NmeaParser, FixDataHasAPositionOnlyWithAFix)
 
 TEST(NmeaParser, KnowsTheFixSentencesOfEveryTalkerByTheirStart)
 {
-    for (const char* line : {"$GPRMC,", "$GNGGA,1*00", "$GLRMC,123519,A"})
-        EXPECT_TRUE(NmeaParser::StartsFixSentence(line)) << line;
+    using enum NmeaParser::EFixSentence;
+    for (const char* line : {"$GPRMC,", "$GLRMC,123519,A"})
+        EXPECT_EQ(NmeaParser::FixSentenceAt(line), RecommendedMinimum) << line;
+    EXPECT_EQ(NmeaParser::FixSentenceAt("$GNGGA,1*00"), FixData);
     for (const char* line : {"", "$GPGSV,3,1", "$GPRMC", "GPRMC,", " $GPRMC,", "$G1RMC,", "$gprmc,", "$GPRMCX,"})
-        EXPECT_FALSE(NmeaParser::StartsFixSentence(line)) << line;
+        EXPECT_EQ(NmeaParser::FixSentenceAt(line), None) << line;
 }
 
 TEST(NmeaParser, RejectedTextLeavesTheEntryUntouched)

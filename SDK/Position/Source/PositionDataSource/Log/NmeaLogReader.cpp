@@ -52,24 +52,10 @@ std::optional<milliseconds> TimeOfDay(std::string_view field)
     return milliseconds(((hours * 60 + minutes) * 60 + seconds) * 1000 + thousandths);
 }
 
-enum class ELineKind
+// A sentence of any kind: a dollar, then an address before the first comma.
+bool IsSentence(std::string_view line)
 {
-    Fix,    // RMC or GGA, of any talker
-    Other,  // another sentence kind
-    Bad,    // no sentence
-};
-
-// The kind is the same for every talker (GP, GN, GL...), so it is read past the dollar and the talker's two letters.
-bool IsRecommendedMinimum(std::string_view line)
-{
-    return line.size() >= 6 && line.substr(3, 3) == "RMC";
-}
-
-ELineKind KindOf(std::string_view line)
-{
-    if (NmeaParser::StartsFixSentence(line))
-        return ELineKind::Fix;
-    return line.front() == '$' && line.find(',') > 1 ? ELineKind::Other : ELineKind::Bad;
+    return line.front() == '$' && line.find(',') > 1;
 }
 }  // namespace
 
@@ -114,12 +100,13 @@ NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
     for (; m_nNext < LineCount(); ++m_nNext)
     {
         const std::string& line = m_lines[static_cast<size_t>(m_nNext)];
-        const ELineKind kind = KindOf(line);
-        if (kind != ELineKind::Fix)
+        const NmeaParser::EFixSentence sentence = NmeaParser::FixSentenceAt(line);
+        if (sentence == NmeaParser::EFixSentence::None)
         {
-            m_nDropped += kind == ELineKind::Bad ? 1 : 0;
+            m_nDropped += IsSentence(line) ? 0 : 1;  // other kinds are passed over
             continue;
         }
+        const bool recommendedMinimum = sentence == NmeaParser::EFixSentence::RecommendedMinimum;
         const std::optional<milliseconds> time = TimeOfDay(TimeField(line));
         // A line without a time, or with another one, after a timed line begins the next epoch.
         const bool nextEpoch = started && epoch.m_timeOfDay && time != epoch.m_timeOfDay;
@@ -132,11 +119,11 @@ NmeaEpoch NmeaLogReader::ReadEpoch(float multiplier)
         }
         if (nextEpoch)
         {
-            m_pending->speedRead = IsRecommendedMinimum(line);
+            m_pending->speedRead = recommendedMinimum;
             ++m_nNext;
             break;
         }
-        speedRead = speedRead || IsRecommendedMinimum(line);
+        speedRead = speedRead || recommendedMinimum;
         started = true;
         if (!epoch.m_timeOfDay)
             epoch.m_timeOfDay = time;
