@@ -62,5 +62,6 @@ int main(int argc, char** argv)
     MorvaFuzz::WriteTextureSeeds(seeds);
     MorvaFuzz::WriteSceneSeeds(seeds);
     MorvaFuzz::WriteWaylogSeeds(seeds);
+    MorvaFuzz::WriteFontSeeds(seeds);
     return 0;
 }

@@ -56,4 +56,5 @@ void WriteInterpolationDiagnosticsSeeds(const CSeedFolder& seeds);
 void WriteAudioSeeds(const CSeedFolder& seeds);  // WAV and Ogg files, the test voices' rules files
 void WriteSceneSeeds(const CSeedFolder& seeds);  // "3dm" models and effect binding texts
 void WriteWaylogSeeds(const CSeedFolder& seeds);  // trip files and the index of a trip group
+void WriteFontSeeds(const CSeedFolder& seeds);    // the developer GUI's font file
 }  // namespace MorvaFuzz
