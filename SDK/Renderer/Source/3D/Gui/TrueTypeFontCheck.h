@@ -12,7 +12,7 @@ namespace Renderer
 // the program: here the table directory, every table it lists, the tables the rasteriser needs (cmap, glyf, head,
 // hhea, hmtx, loca, maxp), the cmap's subtables with their counts and the glyphs they map to, a Unicode encoding of a
 // format it reads, the line height, the horizontal metrics and each glyph the loca table places (its header, box,
-// outline and components) must be whole.
+// outline and components, drawn where the rasteriser can draw them) must be whole.
 //
 //   const std::string fault = TrueTypeFontFault(bytes);   // "the table glyf ends past the file's end"
 std::string TrueTypeFontFault(std::span<const unsigned char> bytes);
