@@ -114,13 +114,16 @@ public:
     // For a caller that knows the leg has no route (the routing overlay found no way over turns that hold every
     // drive), a search on level 0 over the whole graph: it ends as soon as the end its run out front would name cut
     // off is known (CutOffEnd's rule), stopped as then: the destination's once it has taken as many junctions as the
-    // walk over the destination's side, walked beside it, takes. To a target on a road closed both ways, which a car
-    // search may reach over closed roads though the overlay's turns do not take them, the search runs whole.
+    // walk over the destination's side, walked beside it, takes, where that walk reached none of the junctions the
+    // start leaves by (else a drive may lead to the target, and the search runs on). To a target on a road closed
+    // both ways, which a car search may reach over closed roads though the overlay's turns do not take them, the
+    // search runs whole.
     void EndOnceCutOffEndKnown() { m_bNoRouteKnown = true; }
     // For the same caller, before any run: names the destination cut off, without a search, where the walk over its
-    // side ends within the entries startSideGrows counts (one more each call, false once it knows no more), each one
-    // the search surely takes before its front runs out; stops the computation as the search would then. False,
-    // nothing changed, else. Throws what the walk's reads throw.
+    // side ends within one junction more than the entries startSideGrows counts (one more each call, false once it
+    // knows no more), each one the search surely takes before its front runs out, and reaches none of the junctions
+    // the start leaves by; stops the computation as the search would then. False, nothing changed, else. Throws what
+    // the walk's reads throw.
     bool NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows);
     // The end the last run named cut off when it stopped the computation; none else.
     std::optional<Routing::CComputeStatus::EResult> CutOffEndNamed() const { return m_cutOffNamed; }
@@ -204,6 +207,8 @@ protected:
     MapReaderServiceProvider& m_rProvider;
 
 private:
+    // Stops the computation with the destination named cut off.
+    void NameDestinationCutOff();
     bool RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
     PriorityFrontEntry* SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes);
     std::vector<CGraphElement> SeedStretches(const ComputeEndpointInfo& endpoint, bool skipSecondary,

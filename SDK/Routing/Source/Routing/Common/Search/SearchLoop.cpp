@@ -49,25 +49,38 @@ bool OnRoadClosedBothWays(const ComputeEndpointInfo& target)
     return target.m_attributes.GetAttribute(MapReader::PosDirection) == 0 &&
            target.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
 }
+
+// The walk over the destination's side for a caller that names it cut off before the front runs out; none to a
+// target on a road closed both ways.
+std::optional<TargetSideWalk> DestinationSideWalk(MapReaderServiceProvider& provider, const LogicBundle& ends,
+                                                  const Routing::CRouteComputeSettings& settings)
+{
+    if (OnRoadClosedBothWays(ends.m_toInfo))
+        return std::nullopt;
+    return TargetSideWalk(provider, ends.m_toInfo, ends.m_fromInfo,
+                          settings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
+}
 }  // namespace
+
+void RouteComputeBase::NameDestinationCutOff()
+{
+    m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
+    m_rStatus.StopCompute(*m_cutOffNamed);
+}
 
 bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows)
 {
-    if (OnRoadClosedBothWays(m_logicBundle.m_toInfo))
+    std::optional<TargetSideWalk> walk = DestinationSideWalk(m_rProvider, m_logicBundle, m_rSettings);
+    if (!walk)
         return false;
-    TargetSideWalk walk(m_rProvider, m_logicBundle.m_toInfo,
-                        m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
     // The walk a junction for each entry counted: as the search beside it, it ends first on the smaller side.
-    while (walk.HasMore() && startSideGrows())
-    {
-        walk.Step();
-        if (walk.TargetReadNothing())
-            return false;
-    }
-    if (walk.HasMore() || walk.Walked() == 0)
+    uint32_t startSide = 0;
+    TargetSideWalk::EStanding standing = walk->WalkWithin(startSide);
+    while (standing == TargetSideWalk::EStanding::Open && startSideGrows())
+        standing = walk->WalkWithin(++startSide);
+    if (standing != TargetSideWalk::EStanding::Smaller)
         return false;
-    m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
-    m_rStatus.StopCompute(*m_cutOffNamed);
+    NameDestinationCutOff();
     return true;
 }
 
@@ -83,10 +96,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     {
         return false;
     }
-    const bool pedestrian = m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
-    std::optional<TargetSideWalk> targetSide;
-    if (m_bNoRouteKnown && !OnRoadClosedBothWays(m_logicBundle.m_toInfo))
-        targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, pedestrian);
+    std::optional<TargetSideWalk> targetSide =
+        m_bNoRouteKnown ? DestinationSideWalk(m_rProvider, m_logicBundle, m_rSettings) : std::nullopt;
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
@@ -98,17 +109,17 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         }
         if (targetSide && !context.m_bFound && context.m_pCandidate == nullptr)
         {
-            // The walk one junction a take: whichever side is the smaller, the answer costs twice its junctions.
-            targetSide->Step();
-            if (targetSide->TargetReadNothing())
-                targetSide.reset();
-            else if (!targetSide->HasMore() && m_nExpandedEntries + 1 >= targetSide->Walked())
+            // The walk keeps pace with the search: whichever side is the smaller, the answer costs twice its
+            // junctions.
+            const TargetSideWalk::EStanding standing = targetSide->WalkWithin(m_nExpandedEntries);
+            if (standing == TargetSideWalk::EStanding::Smaller)
             {
                 _UpdateUi(/*always=*/true);
-                m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
-                m_rStatus.StopCompute(*m_cutOffNamed);
+                NameDestinationCutOff();
                 return false;
             }
+            if (standing != TargetSideWalk::EStanding::Open)
+                targetSide.reset();
         }
     }
     _UpdateUi(/*always=*/true);
@@ -126,7 +137,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     if (m_pFront->IsEmpty())
     {
         const Routing::CComputeStatus::EResult cutOff =
-            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries, pedestrian);
+            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
+                      m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
         // A search that climbed may have run out only because a coarse level cannot come down far from the target
         // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first,
         // and one kept to a planned way only because the way was not the search's: the end is named, the
