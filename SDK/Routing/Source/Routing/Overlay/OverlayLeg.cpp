@@ -145,11 +145,12 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
         return {false, kNoWay, {}};
     whole->EndOnceCutOffEndKnown();
     path.clear();
-    const bool found = whole->ComputeMinPath(path, visited, arrival);
+    if (whole->ComputeMinPath(path, visited, arrival))
+        return {true, "the search found a route where the overlay finds no way", whole->ResultCost()};
     path.clear();
-    if (!found && whole->CutOffEndNamed())
+    if (whole->CutOffEndNamed())
         return {false, {}, {}};
-    return {false, found ? "the search found a route where the overlay finds no way" : kNoWay, {}};
+    return {false, kNoWay, {}};
 }
 }  // namespace
 
