@@ -100,7 +100,7 @@ public:
     struct FirstMoves
     {
         std::vector<PricedRoad> roads;     // leaving the junctions the start's seeds end at, each after its seed
-        std::vector<PricedRoad> arrivals;  // seeds and such roads that end at the target (its stretch)
+        std::vector<PricedRoad> arrivals;  // seeds and such roads that end at the target (its stretch or junction)
     };
     // Whether the set-up made the search's collaborators: the moves below are asked of a search only when it did.
     bool IsSetUp() const { return m_bInitialized && m_pFront && m_pFilterManager && m_pCostManager; }
@@ -209,6 +209,8 @@ protected:
 private:
     // Stops the computation with the destination named cut off.
     void NameDestinationCutOff();
+    // Whether the element ends where a target at a junction lies, which the search counts as arrived.
+    bool EndsAtTargetJunction(const CGraphElement& element) const;
     bool RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
     PriorityFrontEntry* SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes);
     std::vector<CGraphElement> SeedStretches(const ComputeEndpointInfo& endpoint, bool skipSecondary,
