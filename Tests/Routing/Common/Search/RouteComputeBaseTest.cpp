@@ -143,7 +143,8 @@ TEST_F(RouteComputeBaseTest, AFrontThatRunsEmptyStopsTheComputation)
 
 // A leg told it has no route (as the overlay tells one its turns find no way for) names the destination cut off once
 // the walk back from it ends within the junctions the search took, and only where that walk missed the junctions the
-// start leaves by: XY is cut off, but S leads to TU, its side as small, and the leg is routed though told otherwise.
+// start leaves by: XY is cut off, but S leads to TU, its side as small, and the leg is routed though told otherwise,
+// kept to TU's side once the walk is done.
 //
 //   P--->---S------------->-------------T---U
 //           v
@@ -168,7 +169,6 @@ P--->---S------------->-------------T---U
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.target);
-        // The search runs whole, beside the walk, ...
         m_status.Reset();
         std::unique_ptr<LoopSearch> search = SearchBetween("PS", c.target);
         search->EndOnceCutOffEndKnown();
@@ -183,11 +183,6 @@ P--->---S------------->-------------T---U
             EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csETargetCutOff);
             EXPECT_LT(search->ExpandedEntries(), 5u);  // of S, A, B, C, D, T and U
         }
-        // ... or not at all, where the start's side is larger than the walk.
-        m_status.Reset();
-        search = SearchBetween("PS", c.target);
-        EXPECT_EQ(search->NameDestinationCutOffWithin([] { return true; }), !c.computed);
-        EXPECT_EQ(m_status.IsComputeStoped(), !c.computed);
     }
 }
 

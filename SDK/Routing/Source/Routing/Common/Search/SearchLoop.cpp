@@ -15,6 +15,7 @@
 #include "PAL/System/CLowTime.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,16 +51,6 @@ bool OnRoadClosedBothWays(const ComputeEndpointInfo& target)
            target.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
 }
 
-// The walk over the destination's side for a caller that names it cut off before the front runs out; none to a
-// target on a road closed both ways.
-std::optional<TargetSideWalk> DestinationSideWalk(MapReaderServiceProvider& provider, const LogicBundle& ends,
-                                                  const Routing::CRouteComputeSettings& settings)
-{
-    if (OnRoadClosedBothWays(ends.m_toInfo))
-        return std::nullopt;
-    return TargetSideWalk(provider, ends.m_toInfo, ends.m_fromInfo,
-                          settings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
-}
 }  // namespace
 
 void RouteComputeBase::NameDestinationCutOff()
@@ -70,14 +61,17 @@ void RouteComputeBase::NameDestinationCutOff()
 
 bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows)
 {
-    std::optional<TargetSideWalk> walk = DestinationSideWalk(m_rProvider, m_logicBundle, m_rSettings);
-    if (!walk)
+    if (OnRoadClosedBothWays(m_logicBundle.m_toInfo))
         return false;
+    // The count stands on the overlay's "no way" already: the walk is not held against the start, whose junctions the
+    // destination's side often holds on a leg without a route (a check that cost a search there).
+    TargetSideWalk walk(m_rProvider, m_logicBundle.m_toInfo,
+                        m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
     // The walk a junction for each entry counted: as the search beside it, it ends first on the smaller side.
     uint32_t startSide = 0;
-    TargetSideWalk::EStanding standing = walk->WalkWithin(startSide);
+    TargetSideWalk::EStanding standing = walk.WalkWithin(startSide);
     while (standing == TargetSideWalk::EStanding::Open && startSideGrows())
-        standing = walk->WalkWithin(++startSide);
+        standing = walk.WalkWithin(++startSide);
     if (standing != TargetSideWalk::EStanding::Smaller)
         return false;
     NameDestinationCutOff();
@@ -96,8 +90,12 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     {
         return false;
     }
-    std::optional<TargetSideWalk> targetSide =
-        m_bNoRouteKnown ? DestinationSideWalk(m_rProvider, m_logicBundle, m_rSettings) : std::nullopt;
+    const bool pedestrian = m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
+    // The walk over the destination's side beside the search, held against the start.
+    std::optional<TargetSideWalk> targetSide;
+    if (m_bNoRouteKnown && !OnRoadClosedBothWays(m_logicBundle.m_toInfo))
+        targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, m_logicBundle.m_fromInfo, pedestrian);
+    m_keptToDestinationSide = nullptr;
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
@@ -118,7 +116,14 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
                 NameDestinationCutOff();
                 return false;
             }
-            if (standing != TargetSideWalk::EStanding::Open)
+            if (standing == TargetSideWalk::EStanding::HoldsStart)
+            {
+                // Every drive to the target keeps to the walk's junctions: the search takes no road that leaves them.
+                m_keptToDestinationSide = [side = std::make_shared<TargetSideWalk>(std::move(*targetSide))](
+                                              const CGraphElement& road) { return side->Holds(road); };
+                targetSide.reset();
+            }
+            else if (standing != TargetSideWalk::EStanding::Open)
                 targetSide.reset();
         }
     }
@@ -137,8 +142,7 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     if (m_pFront->IsEmpty())
     {
         const Routing::CComputeStatus::EResult cutOff =
-            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries,
-                      m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
+            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries, pedestrian);
         // A search that climbed may have run out only because a coarse level cannot come down far from the target
         // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first,
         // and one kept to a planned way only because the way was not the search's: the end is named, the
@@ -179,6 +183,15 @@ void RouteComputeBase::PriceFollowers(PriorityFrontEntry* entry, double timeZone
     {
         std::erase_if(m_followers,
                       [&](const ElementCostContext& follower) { return !m_allowedRoads(follower.Road().Element()); });
+    }
+    if (m_keptToDestinationSide)
+    {
+        std::erase_if(m_followers,
+                      [&](const ElementCostContext& follower)
+                      {
+                          return follower.Road().RoadOffset() != m_logicBundle.m_toInfo.m_nOldId &&
+                                 !m_keptToDestinationSide(follower.Road().Element());
+                      });
     }
     const bool targetSideFixed = m_pTo->IsTargetSideFixed();
     prices.clear();

@@ -36,7 +36,8 @@ TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const Compute
 
 TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target,
                                std::vector<Library::LONGPOSITION> startJunctions, bool pedestrian)
-    : m_rProvider(provider), m_bPedestrian(pedestrian), m_startJunctions(std::move(startJunctions))
+    : m_rProvider(provider), m_bPedestrian(pedestrian), m_startJunctions(std::move(startJunctions)),
+      m_map(target.m_primaryPoint.m_iso)
 {
     Reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset}, target.m_primaryPosition);
     if (target.m_bHasSecondary)
@@ -48,6 +49,7 @@ void TargetSideWalk::Reach(const Junction& junction, const Library::LONGPOSITION
     if (junction.offset == CGraphElement::kNoOffset ||
         !m_seen.insert(uint64_t{junction.iso.GetPacked()} << 32 | junction.offset).second)
         return;
+    m_bInOneMap = m_bInOneMap && junction.iso == m_map;
     m_queue.push_back(junction);
     const Library::LONGPOSITION& at = position;
     if (std::ranges::find(m_startJunctions, at) != m_startJunctions.end())
@@ -76,17 +78,26 @@ void TargetSideWalk::Step()
     }
 }
 
+bool TargetSideWalk::Holds(const CGraphElement& road) const
+{
+    return m_seen.contains(uint64_t{road.GetIso().GetPacked()} << 32 | road.GetToPointOffset());
+}
+
 TargetSideWalk::EStanding TargetSideWalk::WalkWithin(uint32_t otherSide)
 {
     for (;;)
     {
         if (m_bTargetReadNothing)
-            return EStanding::ReadNothing;
-        if (m_bReachedStart)
-            return EStanding::ReachedStart;
-        // Without a junction to walk from, nothing reaches the target but the start's own road.
+            return EStanding::TellsNothing;
         if (m_queue.empty())
-            return m_nWalked == 0 && !m_startJunctions.empty() ? EStanding::ReadNothing : EStanding::Smaller;
+        {
+            // Without a junction to walk from, nothing reaches the target but the start's own road.
+            if (m_nWalked == 0 && !m_startJunctions.empty())
+                return EStanding::TellsNothing;
+            if (!m_bReachedStart)
+                return EStanding::Smaller;
+            return m_bInOneMap ? EStanding::HoldsStart : EStanding::TellsNothing;
+        }
         if (m_nWalked > otherSide)
             return EStanding::Open;
         Step();
@@ -101,7 +112,7 @@ Routing::CComputeStatus::EResult CutOffEnd(MapReaderServiceProvider& provider, c
     {
     case TargetSideWalk::EStanding::Smaller:
         return Routing::CComputeStatus::csETargetCutOff;
-    case TargetSideWalk::EStanding::ReadNothing:
+    case TargetSideWalk::EStanding::TellsNothing:
         return Routing::CComputeStatus::csEFrontEmpty;
     default:
         return Routing::CComputeStatus::csEStartCutOff;

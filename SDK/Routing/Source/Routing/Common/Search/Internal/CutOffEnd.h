@@ -5,6 +5,8 @@
 
 #include "Library/Source/Geo/LongPositionXYZ.h"
 
+#include "MapReader/Source/MapReader/Graph/GraphElement.h"
+
 #include <cstdint>
 #include <deque>
 #include <unordered_set>
@@ -23,12 +25,14 @@ public:
     // Where the walk stands against the other side's junctions.
     enum class EStanding
     {
-        Open,          // it took one junction more than the other side's, with more left
-        Smaller,       // it ended within one junction more than the other side's: the target's side is the smaller
-        ReachedStart,  // it reached a junction the start leaves by: a drive may lead from there to the target
+        Open,     // it took one junction more than the other side's, with more left
+        Smaller,  // it ended within one junction more than the other side's: the target's side is the smaller
+        // It ended so, but holding a junction the start leaves by, within one map: a drive may lead from there, and
+        // any drive to the target keeps to the junctions it took (Holds).
+        HoldsStart,
         // The first junction taken read as nothing (its map went away), or a walk watching the start had none to
-        // take: it tells nothing.
-        ReadNothing,
+        // take or held it over more than one map: it tells nothing.
+        TellsNothing,
     };
 
     TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target, bool pedestrian);
@@ -41,6 +45,8 @@ public:
     // many or more, it goes on from there. Throws what a junction's read throws.
     EStanding WalkWithin(uint32_t otherSide);
     uint32_t Walked() const { return m_nWalked; }
+    // Whether the road leads to a junction the walk took.
+    bool Holds(const CGraphElement& road) const;
 
 private:
     struct Junction
@@ -57,11 +63,13 @@ private:
     const bool m_bPedestrian;
     // Where the start's junctions lie: a junction at a border is one of either map's, each with its own offset.
     std::vector<Library::LONGPOSITION> m_startJunctions;
+    const Library::CIso m_map;  // the target's: a walk over a border holds a junction once in each map
     std::deque<Junction> m_queue;
     std::unordered_set<uint64_t> m_seen;
     uint32_t m_nWalked = 0;
     bool m_bTargetReadNothing = false;
     bool m_bReachedStart = false;
+    bool m_bInOneMap = true;
 };
 
 // Which end of a leg lies on roads cut off from the rest, once the search ran out of roads: the search took
