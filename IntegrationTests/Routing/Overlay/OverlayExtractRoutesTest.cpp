@@ -208,6 +208,43 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
     }
 }
 
+// Moscow's seeded legs whose plan over the overlay was not the search's route: both ends at one junction (257, which
+// the search reaches without a move), and fastest legs whose drive costs many times the plan (43, 83 and 329: the
+// corridor's last round is bounded by what the search found on the planned way). Each is routed over the overlay for
+// what the search over the whole graph finds.
+class OverlayMoscowLegsTest : public OverlayExtractRoutesTest
+{
+protected:
+    std::filesystem::path MapsFolder() const override { return RoutingTest::kMoscow.MapsFolder(); }
+    std::string MapCode() const override { return RoutingTest::kMoscow.code; }
+};
+
+TEST_F(OverlayMoscowLegsTest, LegsThePlanUndercutCostWhatTheSearchFinds)
+{
+    const auto pairs =
+        RoutingTest::OsmRulesOf(RoutingTest::kMoscow).RandomPairsAlongRoads(RoutingTest::kAllOsmPairs, 2026);
+    const Kind shortest{Routing::CarBasic, Routing::Shortest, "car shortest"};
+    const Kind fastest{Routing::CarBasic, Routing::Fastest, "car fastest"};
+    const struct
+    {
+        size_t pair;
+        const Kind& kind;
+    } cases[] = {{257, shortest}, {43, fastest}, {83, fastest}, {329, fastest}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.kind.name) + " pair " + std::to_string(c.pair));
+        const auto& [from, to] = pairs[c.pair];
+        const Routing::CComputeRequest start = RequestNear(from, c.kind.vehicle);
+        const Routing::CComputeRequest target = RequestNear(to, c.kind.vehicle);
+        const Leg searched = Searched(start, target, c.kind);
+        std::string fallback;
+        const std::optional<Leg> overlay = OverOverlay(start, target, c.kind, fallback);
+        ASSERT_TRUE(overlay) << fallback;
+        ASSERT_TRUE(searched.found && overlay->found && searched.cost && overlay->cost);
+        EXPECT_NEAR(*overlay->cost, *searched.cost, 1e-4 * *searched.cost);
+    }
+}
+
 std::string NameOf(const ::testing::TestParamInfo<OsmExtract>& info)
 {
     std::string name;

@@ -257,6 +257,33 @@ K---L---M---N---O---P---Q---R---S---T---U---V---W---X
     EXPECT_EQ(searched.result, Routing::CComputeStatus::csEStartCutOff);
 }
 
+// Both ends at B, one on AB and one on BC: the leg arrives without leaving B, over the overlay as over the whole
+// graph, not round the square.
+//
+//   A---B---C
+//   |       |
+//   D-------E
+TEST_F(OverlayLegTest, EndsAtOneJunctionAreRoutedThere)
+{
+    Load(RoutingTest::ClassedPicture(R"(
+A---B---C
+|       |
+D-------E
+)"));
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const auto atB = [&](const std::string& road)
+    {
+        const Library::LONGPOSITION at(Junction('B'));
+        return Routing::CComputeRequest(Road(road), at, at, 0, Routing::Exact, Routing::CarBasic,
+                                        Library::Heading::Invalid, Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    };
+    const OverlayOutcome overlay = OverOverlay(atB("AB"), atB("BC"));
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "");
+    EXPECT_EQ(overlay.result, Routing::CComputeStatus::csESuccess);
+    EXPECT_EQ(Searched(atB("AB"), atB("BC")), "");
+}
+
 // A map of an older build has no overlay file, and one whose cells leave out its junctions is refused: either way
 // the leg is searched over the whole graph, and the route is the search's.
 //

@@ -161,8 +161,9 @@ public:
     }
 };
 
-// Stops at the first expanded entry that ends at the target, reporting what pick makes of it; also when the front
-// is empty, gives up on the target or a stop is requested.
+// Stops at the first expanded entry that ends at the target (at its position, or the search's stretch into it along
+// its road), reporting what pick makes of it; also when the front is empty, gives up on the target or a stop is
+// requested.
 class StopAtTarget : public RouteCompute::IRestrictionManager
 {
 public:
@@ -177,7 +178,7 @@ public:
     bool ShouldContinue(RouteCompute::RestrictionContext& context) override
     {
         const Library::LONGPOSITION_XYZ& at = context.m_pCurrent->GetNodePosition();
-        if (at.lX == m_target.lX && at.lY == m_target.lY)
+        if (context.m_pCurrent->Road().IsArtifEnd() || (at.lX == m_target.lX && at.lY == m_target.lY))
         {
             context.m_pResult = m_pick ? m_pick(context.m_pCurrent) : context.m_pCurrent;
             context.m_bFound = true;

@@ -141,6 +141,51 @@ TEST_F(RouteComputeBaseTest, AFrontThatRunsEmptyStopsTheComputation)
     EXPECT_EQ(outcome.result, CComputeStatus::csETargetCutOff);  // the later -11 does not replace it
 }
 
+// A leg told it has no route (as the overlay tells one its turns find no way for) names the destination cut off once
+// the walk back from it ends within the junctions the search took, and only where that walk missed the junctions the
+// start leaves by: XY is cut off, but S leads to TU, its side as small, and the leg is routed though told otherwise,
+// kept to TU's side once the walk is done.
+//
+//   P--->---S------------->-------------T---U
+//           v
+//           A---B       X---Y
+//           |   |
+//           C---D
+TEST_F(RouteComputeBaseTest, ALegToldItHasNoRouteNamesTheDestinationCutOffOnlyWhereItsSideMissesTheStart)
+{
+    Load(R"(
+P--->---S------------->-------------T---U
+        v
+        A---B       X---Y
+        |   |
+        C---D
+)");
+    const struct
+    {
+        const char* target;
+        bool computed;
+        const char* path;
+    } cases[] = {{"XY", false, ""}, {"TU", true, "ST TU"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        m_status.Reset();
+        std::unique_ptr<LoopSearch> search = SearchBetween("PS", c.target);
+        search->EndOnceCutOffEndKnown();
+        std::list<CGraphElement> path;
+        uint32_t visited = 0;
+        int32_t arrival = -1;
+        EXPECT_EQ(search->ComputeMinPath(path, visited, arrival), c.computed);
+        EXPECT_EQ(Names(path), c.path);
+        EXPECT_EQ(search->CutOffEndNamed().has_value(), !c.computed);
+        if (!c.computed)
+        {
+            EXPECT_EQ(m_status.GetLastError(), CComputeStatus::csETargetCutOff);
+            EXPECT_LT(search->ExpandedEntries(), 5u);  // of S, A, B, C, D, T and U
+        }
+    }
+}
+
 TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
 {
     Load(kDetour);

@@ -145,11 +145,12 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
         return {false, kNoWay, {}};
     whole->EndOnceCutOffEndKnown();
     path.clear();
-    const bool found = whole->ComputeMinPath(path, visited, arrival);
+    if (whole->ComputeMinPath(path, visited, arrival))
+        return {true, "the search found a route where the overlay finds no way", whole->ResultCost()};
     path.clear();
-    if (!found && whole->CutOffEndNamed())
+    if (whole->CutOffEndNamed())
         return {false, {}, {}};
-    return {false, found ? "the search found a route where the overlay finds no way" : kNoWay, {}};
+    return {false, kNoWay, {}};
 }
 }  // namespace
 
@@ -193,12 +194,13 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         return {false, "the search priced the overlay's way below the plan", {}};
     }
     // The cheapest drive most often costs little more than the plan, and a narrow corridor is searched fast: the
-    // bounds widen from just above the plan to what the search found on the planned way.
+    // bounds widen from just above the plan to what the search found on the planned way, the last round's that
+    // however far above the plan it lies.
     double upper = run.found ? *run.cost : std::numeric_limits<double>::infinity();
     double slack = kFirstSlack;
     for (int round = 0; round < kCorridorRounds; ++round, slack *= kSlackGrowth)
     {
-        const bool last = upper <= planned * (1.0 + slack);
+        const bool last = upper <= planned * (1.0 + slack) || (round + 1 == kCorridorRounds && std::isfinite(upper));
         const double within = (last ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
         const std::unique_ptr<RouteComputeBase> fresh = again(RouteComputeBase::EGraph::PlannedWay);
         if (!fresh || !fresh->IsSetUp())

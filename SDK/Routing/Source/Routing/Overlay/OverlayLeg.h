@@ -19,8 +19,10 @@ namespace Overlay
 {
 class OverlayMetric;
 
-// A leg routed over the overlay, or why not: then the caller searches the whole graph, the reference. Neither routed
-// nor a reason: the leg has no route, and the search stopped the computation with the end cut off in its status.
+// A leg routed over the overlay, or why not: then the caller searches the whole graph, the reference. Routed with a
+// reason: the search over the whole graph (on level 0) routed it already, and the reason says why it was searched.
+// Neither routed nor a reason: the leg has no route, and the search stopped the computation with the end cut off in
+// its status.
 struct OverlayLeg
 {
     bool routed = false;
@@ -43,7 +45,8 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(EGraph graph
 // cheaper drive: 5% above the plan, then wider a few times up to what the search found; a route within the bound is the
 // leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
 // No way over the overlay is no drive of a car: a search over the whole graph set up again names the end cut off as
-// its run out front would, ended once that end is known (EndOnceCutOffEndKnown); none is set up where the
+// its run out front would, ended once that end is known (EndOnceCutOffEndKnown), and its route is the leg's where it
+// finds one (a destination on a road closed both ways, which a car may reach); none is set up where the
 // destination's side is smaller than the roads the overlay's turns surely lead to from the start (StartSideReach).
 // A walk may end on roads for walkers' ends only, which no turn of the overlay takes: the search over the whole graph
 // answers it.

@@ -80,7 +80,10 @@ std::optional<bool> LegOverOverlay(RouteComputeContext& context, Overlay::RouteO
                                                                           context.searchCounter, context.arrivalTime);
                 if (leg.routed)
                 {
-                    MORVA_LOG(Debug) << "Routing: leg routed over the overlay";
+                    if (leg.fallbackReason.empty())
+                        MORVA_LOG(Debug) << "Routing: leg routed over the overlay";
+                    else
+                        MORVA_LOG(Debug) << "Routing: leg searched over the whole graph: " << leg.fallbackReason;
                     return true;
                 }
                 if (leg.fallbackReason.empty())

@@ -100,7 +100,7 @@ public:
     struct FirstMoves
     {
         std::vector<PricedRoad> roads;     // leaving the junctions the start's seeds end at, each after its seed
-        std::vector<PricedRoad> arrivals;  // seeds and such roads that end at the target (its stretch)
+        std::vector<PricedRoad> arrivals;  // seeds and such roads that end at the target (its stretch or junction)
     };
     // Whether the set-up made the search's collaborators: the moves below are asked of a search only when it did.
     bool IsSetUp() const { return m_bInitialized && m_pFront && m_pFilterManager && m_pCostManager; }
@@ -114,13 +114,16 @@ public:
     // For a caller that knows the leg has no route (the routing overlay found no way over turns that hold every
     // drive), a search on level 0 over the whole graph: it ends as soon as the end its run out front would name cut
     // off is known (CutOffEnd's rule), stopped as then: the destination's once it has taken as many junctions as the
-    // walk over the destination's side, walked beside it, takes. To a target on a road closed both ways, which a car
-    // search may reach over closed roads though the overlay's turns do not take them, the search runs whole.
+    // walk over the destination's side, walked beside it, takes, where that walk reached none of the junctions the
+    // start leaves by; where it did, a drive may lead to the target, and the search runs on kept to the walk's
+    // junctions. To a target on a road closed both ways, which a car search may reach over closed roads though the
+    // overlay's turns do not take them, the search runs whole.
     void EndOnceCutOffEndKnown() { m_bNoRouteKnown = true; }
     // For the same caller, before any run: names the destination cut off, without a search, where the walk over its
-    // side ends within the entries startSideGrows counts (one more each call, false once it knows no more), each one
-    // the search surely takes before its front runs out; stops the computation as the search would then. False,
-    // nothing changed, else. Throws what the walk's reads throw.
+    // side ends within one junction more than the entries startSideGrows counts (one more each call, false once it
+    // knows no more), each one the search surely takes before its front runs out (a count only a leg without a route
+    // has); stops the computation as the search would then. False, nothing changed, else. Throws what the walk's
+    // reads throw.
     bool NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows);
     // The end the last run named cut off when it stopped the computation; none else.
     std::optional<Routing::CComputeStatus::EResult> CutOffEndNamed() const { return m_cutOffNamed; }
@@ -199,11 +202,18 @@ protected:
     std::vector<std::unique_ptr<PriorityFront>> m_fronts;
     PriorityFrontEntries m_entries;                            // predecessors and fronts point into it
     std::function<bool(const CGraphElement&)> m_allowedRoads;  // none: every road
+    // A run told there is no route, once the walk back from the destination ended holding the start: whether a road
+    // leads into the destination's side. None: every road.
+    std::function<bool(const CGraphElement&)> m_keptToDestinationSide;
     std::optional<double> m_resultCost;
     std::vector<std::pair<double, double>> m_prices;  // of m_followers
     MapReaderServiceProvider& m_rProvider;
 
 private:
+    // Stops the computation with the destination named cut off.
+    void NameDestinationCutOff();
+    // Whether the element ends where a target at a junction lies, which the search counts as arrived.
+    bool EndsAtTargetJunction(const CGraphElement& element) const;
     bool RunSearch(std::list<CGraphElement>& path, uint32_t& visitedVertices, int32_t& arrivalTime);
     PriorityFrontEntry* SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes);
     std::vector<CGraphElement> SeedStretches(const ComputeEndpointInfo& endpoint, bool skipSecondary,

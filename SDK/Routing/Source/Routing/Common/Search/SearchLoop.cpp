@@ -15,6 +15,7 @@
 #include "PAL/System/CLowTime.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,25 +50,31 @@ bool OnRoadClosedBothWays(const ComputeEndpointInfo& target)
     return target.m_attributes.GetAttribute(MapReader::PosDirection) == 0 &&
            target.m_attributes.GetAttribute(MapReader::NegDirection) == 0;
 }
+
 }  // namespace
+
+void RouteComputeBase::NameDestinationCutOff()
+{
+    m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
+    m_rStatus.StopCompute(*m_cutOffNamed);
+}
 
 bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& startSideGrows)
 {
     if (OnRoadClosedBothWays(m_logicBundle.m_toInfo))
         return false;
+    // The count stands on the overlay's "no way" already: the walk is not held against the start, whose junctions the
+    // destination's side often holds on a leg without a route (a check that cost a search there).
     TargetSideWalk walk(m_rProvider, m_logicBundle.m_toInfo,
                         m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
     // The walk a junction for each entry counted: as the search beside it, it ends first on the smaller side.
-    while (walk.HasMore() && startSideGrows())
-    {
-        walk.Step();
-        if (walk.TargetReadNothing())
-            return false;
-    }
-    if (walk.HasMore() || walk.Walked() == 0)
+    uint32_t startSide = 0;
+    TargetSideWalk::EStanding standing = walk.WalkWithin(startSide);
+    while (standing == TargetSideWalk::EStanding::Open && startSideGrows())
+        standing = walk.WalkWithin(++startSide);
+    if (standing != TargetSideWalk::EStanding::Smaller)
         return false;
-    m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
-    m_rStatus.StopCompute(*m_cutOffNamed);
+    NameDestinationCutOff();
     return true;
 }
 
@@ -84,9 +91,11 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         return false;
     }
     const bool pedestrian = m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian;
+    // The walk over the destination's side beside the search, held against the start.
     std::optional<TargetSideWalk> targetSide;
     if (m_bNoRouteKnown && !OnRoadClosedBothWays(m_logicBundle.m_toInfo))
-        targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, pedestrian);
+        targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, m_logicBundle.m_fromInfo, pedestrian);
+    m_keptToDestinationSide = nullptr;
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
@@ -98,17 +107,24 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         }
         if (targetSide && !context.m_bFound && context.m_pCandidate == nullptr)
         {
-            // The walk one junction a take: whichever side is the smaller, the answer costs twice its junctions.
-            targetSide->Step();
-            if (targetSide->TargetReadNothing())
-                targetSide.reset();
-            else if (!targetSide->HasMore() && m_nExpandedEntries + 1 >= targetSide->Walked())
+            // The walk keeps pace with the search: whichever side is the smaller, the answer costs twice its
+            // junctions.
+            const TargetSideWalk::EStanding standing = targetSide->WalkWithin(m_nExpandedEntries);
+            if (standing == TargetSideWalk::EStanding::Smaller)
             {
                 _UpdateUi(/*always=*/true);
-                m_cutOffNamed = Routing::CComputeStatus::csETargetCutOff;
-                m_rStatus.StopCompute(*m_cutOffNamed);
+                NameDestinationCutOff();
                 return false;
             }
+            if (standing == TargetSideWalk::EStanding::HoldsStart)
+            {
+                // Every drive to the target keeps to the walk's junctions: the search takes no road that leaves them.
+                m_keptToDestinationSide = [side = std::make_shared<TargetSideWalk>(std::move(*targetSide))](
+                                              const CGraphElement& road) { return side->Holds(road); };
+                targetSide.reset();
+            }
+            else if (standing != TargetSideWalk::EStanding::Open)
+                targetSide.reset();
         }
     }
     _UpdateUi(/*always=*/true);
@@ -167,6 +183,15 @@ void RouteComputeBase::PriceFollowers(PriorityFrontEntry* entry, double timeZone
     {
         std::erase_if(m_followers,
                       [&](const ElementCostContext& follower) { return !m_allowedRoads(follower.Road().Element()); });
+    }
+    if (m_keptToDestinationSide)
+    {
+        std::erase_if(m_followers,
+                      [&](const ElementCostContext& follower)
+                      {
+                          return follower.Road().RoadOffset() != m_logicBundle.m_toInfo.m_nOldId &&
+                                 !m_keptToDestinationSide(follower.Road().Element());
+                      });
     }
     const bool targetSideFixed = m_pTo->IsTargetSideFixed();
     prices.clear();

@@ -20,7 +20,8 @@ RouteComputeBase::FirstMoves RouteComputeBase::StartMoves()
     for (const CGraphElement& stretch : SeedStretches(m_logicBundle.m_fromInfo, false, false))
     {
         PriorityFrontEntry* const seed = SeedEntry(stretch, timeZoneOffsetMinutes);
-        if (stretch.IsArtifEnd())
+        // A seed into the junction where the target lies arrives there, as the target's own stretch does.
+        if (stretch.IsArtifEnd() || EndsAtTargetJunction(stretch))
         {
             moves.arrivals.push_back({stretch, seed->GetNodeCost()});
             continue;
@@ -37,10 +38,9 @@ RouteComputeBase::FirstMoves RouteComputeBase::StartMoves()
 
 std::optional<double> RouteComputeBase::CostIntoTarget(const CGraphElement& arrival)
 {
-    const RoadPlace& place = m_logicBundle.m_toInfo.m_place;
-    if (place.AtJunction())
+    if (m_logicBundle.m_toInfo.m_place.AtJunction())
     {
-        return arrival.GetToPosition() == place.Junction() ? std::optional<double>(0.0) : std::nullopt;
+        return EndsAtTargetJunction(arrival) ? std::optional<double>(0.0) : std::nullopt;
     }
     PriorityFrontEntry* const entry = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         m_entries, 0.0, 0.0, arrival, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
@@ -52,5 +52,11 @@ std::optional<double> RouteComputeBase::CostIntoTarget(const CGraphElement& arri
             cost = m_prices[i].first;
     }
     return cost;
+}
+
+bool RouteComputeBase::EndsAtTargetJunction(const CGraphElement& element) const
+{
+    const RoadPlace& place = m_logicBundle.m_toInfo.m_place;
+    return place.AtJunction() && element.GetToPosition() == place.Junction();
 }
 }  // namespace RouteCompute

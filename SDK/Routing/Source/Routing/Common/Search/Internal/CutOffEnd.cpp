@@ -6,27 +6,58 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace RouteCompute
 {
-TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target, bool pedestrian)
-    : m_rProvider(provider), m_bPedestrian(pedestrian)
+namespace
 {
-    Reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset});
-    if (target.m_bHasSecondary)
-        Reach({target.m_secondaryPoint.m_iso, target.m_secondaryPoint.m_nPointOffset});
+// Where an end's junctions lie.
+std::vector<Library::LONGPOSITION> JunctionsOf(const ComputeEndpointInfo& end)
+{
+    std::vector<Library::LONGPOSITION> junctions{end.m_primaryPosition};
+    if (end.m_bHasSecondary)
+        junctions.push_back(end.m_secondaryPosition);
+    return junctions;
+}
+}  // namespace
+
+TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target, bool pedestrian)
+    : TargetSideWalk(provider, target, std::vector<Library::LONGPOSITION>(), pedestrian)
+{
 }
 
-void TargetSideWalk::Reach(const Junction& junction)
+TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target,
+                               const ComputeEndpointInfo& start, bool pedestrian)
+    : TargetSideWalk(provider, target, JunctionsOf(start), pedestrian)
 {
-    if (junction.offset != CGraphElement::kNoOffset &&
-        m_seen.insert(uint64_t{junction.iso.GetPacked()} << 32 | junction.offset).second)
-        m_queue.push_back(junction);
+}
+
+TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const ComputeEndpointInfo& target,
+                               std::vector<Library::LONGPOSITION> startJunctions, bool pedestrian)
+    : m_rProvider(provider), m_bPedestrian(pedestrian), m_startJunctions(std::move(startJunctions)),
+      m_map(target.m_primaryPoint.m_iso)
+{
+    Reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset}, target.m_primaryPosition);
+    if (target.m_bHasSecondary)
+        Reach({target.m_secondaryPoint.m_iso, target.m_secondaryPoint.m_nPointOffset}, target.m_secondaryPosition);
+}
+
+void TargetSideWalk::Reach(const Junction& junction, const Library::LONGPOSITION_XYZ& position)
+{
+    if (junction.offset == CGraphElement::kNoOffset ||
+        !m_seen.insert(uint64_t{junction.iso.GetPacked()} << 32 | junction.offset).second)
+        return;
+    m_bInOneMap = m_bInOneMap && junction.iso == m_map;
+    m_queue.push_back(junction);
+    const Library::LONGPOSITION& at = position;
+    if (std::ranges::find(m_startJunctions, at) != m_startJunctions.end())
+        m_bReachedStart = true;
 }
 
 void TargetSideWalk::Step()
 {
-    if (m_queue.empty())
-        return;
     const Junction at = m_queue.front();
     m_queue.pop_front();
     MapReader::CAdjacentBufferStart start;
@@ -43,7 +74,33 @@ void TargetSideWalk::Step()
         bool towards = false;
         CGraphElement road;
         if (junction->GetGraphElement(i, away, towards, m_bPedestrian, road) && (towards || m_bPedestrian))
-            Reach({road.GetIso(), road.GetToPointOffset()});
+            Reach({road.GetIso(), road.GetToPointOffset()}, road.GetToPosition());
+    }
+}
+
+bool TargetSideWalk::Holds(const CGraphElement& road) const
+{
+    return m_seen.contains(uint64_t{road.GetIso().GetPacked()} << 32 | road.GetToPointOffset());
+}
+
+TargetSideWalk::EStanding TargetSideWalk::WalkWithin(uint32_t otherSide)
+{
+    for (;;)
+    {
+        if (m_bTargetReadNothing)
+            return EStanding::TellsNothing;
+        if (m_queue.empty())
+        {
+            // Without a junction to walk from, nothing reaches the target but the start's own road.
+            if (m_nWalked == 0 && !m_startJunctions.empty())
+                return EStanding::TellsNothing;
+            if (!m_bReachedStart)
+                return EStanding::Smaller;
+            return m_bInOneMap ? EStanding::HoldsStart : EStanding::TellsNothing;
+        }
+        if (m_nWalked > otherSide)
+            return EStanding::Open;
+        Step();
     }
 }
 
@@ -51,14 +108,14 @@ Routing::CComputeStatus::EResult CutOffEnd(MapReaderServiceProvider& provider, c
                                            uint32_t forwardSettled, bool pedestrian)
 {
     TargetSideWalk walk(provider, target, pedestrian);
-    while (walk.HasMore())
+    switch (walk.WalkWithin(forwardSettled))
     {
-        if (walk.Walked() > forwardSettled)
-            return Routing::CComputeStatus::csEStartCutOff;
-        walk.Step();
-        if (walk.TargetReadNothing())
-            return Routing::CComputeStatus::csEFrontEmpty;
+    case TargetSideWalk::EStanding::Smaller:
+        return Routing::CComputeStatus::csETargetCutOff;
+    case TargetSideWalk::EStanding::TellsNothing:
+        return Routing::CComputeStatus::csEFrontEmpty;
+    default:
+        return Routing::CComputeStatus::csEStartCutOff;
     }
-    return Routing::CComputeStatus::csETargetCutOff;
 }
 }  // namespace RouteCompute
