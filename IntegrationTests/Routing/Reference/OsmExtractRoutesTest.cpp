@@ -668,9 +668,12 @@ TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReache
     }
 }
 
-// Pair 115 takes a bad short cut from its start (above).
+// Pair 115 takes a bad short cut from its start (above). Pair 204's fastest route took a local road across a
+// hairpin of the Route de Beausoleil unpriced, 1.8 times the shortest's time with the short cut weighed in: the stretch
+// begun at its start, from a road without a name, was carried on over it.
 INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, 9, {}, {115}}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, 9, {}, {115, 204}}),
+                         SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kAndorra, 99, 99, 99}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 99, 99, 99}),

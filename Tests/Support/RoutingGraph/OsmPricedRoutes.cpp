@@ -298,10 +298,10 @@ struct OsmPricedRoutes::Graph
     }
 
     // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
-    // from each element within its 3 km whatever the road, or begun where the drive enters a local road; the length
-    // of the element entered counts, the one the drive returns on too. A return ends the stretch; one whose detour
-    // (before the element returned on) is shorter than kShortestShortCut, or heading against the element left (a loop
-    // to turn round), costs nothing.
+    // from each element within its 3 km whatever the road, or begun where the drive enters a local road from a named
+    // one; the length of the element entered counts, the one the drive returns on too. A return ends the stretch; one
+    // whose detour (before the element returned on) is shorter than kShortestShortCut, or heading against the element
+    // left (a loop to turn round), costs nothing.
     double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, Drive& drive) const
     {
         const OsmCarRules::Data::Way& from = WayOf(in);
@@ -309,7 +309,7 @@ struct OsmPricedRoutes::Graph
         const double metres = Metres(out, 0, Nodes(out) - 1);
         if (stretch && stretch->metres <= kShortCutStretch)
             stretch->metres += metres;
-        else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads)
+        else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads && !from.name.empty())
             stretch = Stretch{from.name, in, metres};
         else
             stretch.reset();
