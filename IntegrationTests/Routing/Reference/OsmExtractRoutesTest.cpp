@@ -556,20 +556,39 @@ class OsmExtractRoutesOverTheStartTest : public RoutingTest::ModuleOnExtract
 {
 protected:
     const OsmExtract& Extract() const override { return RoutingTest::kKrems; }
+
+    // The routes of both types between the seeded positions along roads of the pair, each routed and breaking no rule.
+    std::vector<const PairRoute*> RoutesKeepingTheRules(size_t pair, const std::string& start)
+    {
+        const auto [from, to] = RoutingTest::OsmRulesOf(Extract()).RandomPairsAlongRoads(pair + 1, 2026).back();
+        EXPECT_EQ(Degrees(from), start);
+        std::vector<const PairRoute*> routes;
+        for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+        {
+            SCOPED_TRACE(TypeName(type));
+            const PairRoute& route = RouteOf(from, to, type);
+            EXPECT_TRUE(route.routed) << route.words;
+            for (const OsmCarRules::Breach& breach : RoutingTest::OsmRulesOf(Extract()).Breaches(route.points))
+                ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
+            routes.push_back(&route);
+        }
+        return routes;
+    }
 };
 
 TEST_F(OsmExtractRoutesOverTheStartTest, NoRouteComesRoundThroughItsStartToTurnForFree)
 {
-    const auto [from, to] = RoutingTest::OsmRulesOf(Extract()).RandomPairsAlongRoads(203, 2026).back();
-    ASSERT_EQ(Degrees(from), "\"48.40427, 15.65612\"");
-    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
-    {
-        SCOPED_TRACE(TypeName(type));
-        const PairRoute& route = RouteOf(from, to, type);
-        ASSERT_TRUE(route.routed) << route.words;
-        for (const OsmCarRules::Breach& breach : RoutingTest::OsmRulesOf(Extract()).Breaches(route.points))
-            ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
-    }
+    RoutesKeepingTheRules(202, "\"48.40427, 15.65612\"");
+}
+
+// Krems, pair 217 of the seeded positions along roads: both ends lie on track way 225803417, 31 m apart, where the way
+// is drawn north, back south over itself and north again. The destination lies as near the loop the way draws as the
+// piece the start lies on, and was bound to the loop: both route types drove past it to the loop's end and 44 m back.
+TEST_F(OsmExtractRoutesOverTheStartTest, ADestinationOnAWayDrawnBackOverItselfIsReachedAlongTheStartsRoad)
+{
+    // 31 m apart along the way.
+    for (const PairRoute* route : RoutesKeepingTheRules(217, "\"48.39442, 15.60575\""))
+        EXPECT_NEAR(route->metres, 31.1, 0.1);
 }
 
 // Krems, pair 126: from the S 5 near the extract's east edge. Restriction 269675 allows only the way straight on at
