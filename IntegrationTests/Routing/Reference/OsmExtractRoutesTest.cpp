@@ -655,6 +655,35 @@ TEST_F(OsmExtractRoutesRoundABanTest, ADestinationBehindTheBanIsDrivenToTheNeare
     }
 }
 
+// Moscow, pair 340: the start lies on one-way way 30681439, whose only turn on at its end, node 339290274, is straight on
+// ("only_straight_on" 2565862), onto a way whose only turn is straight on again (83670): by those turns the start
+// reaches fewer than half the extract's roads, and the destination lies on 19 nodes that no drive enters. The engine
+// names the start, its smaller side; the rules, which counted the start's side turn restrictions aside, named the
+// destination.
+class OsmExtractRoutesCutOffByTurnsTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kMoscow; }
+};
+
+TEST_F(OsmExtractRoutesCutOffByTurnsTest, AStartThatTurnRestrictionsCutOffIsNamed)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION& from = ends[2 * 340];
+    const Library::LONGPOSITION& to = ends[2 * 340 + 1];
+    ASSERT_EQ(Degrees(from), "\"55.81219, 37.58308\"");
+    EXPECT_EQ(rules.CutOffEnd(from, to), OsmCarRules::EEnd::Both);
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        const PairRoute& route = RouteOf(from, to, type);
+        EXPECT_FALSE(route.routed);
+        EXPECT_EQ(route.words, "no route: the destination cannot be reached by car from the start, which lies on roads "
+                               "cut off from the rest");
+    }
+}
+
 // Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
 // on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
 // one, is the route, and "no route" where they have none.
