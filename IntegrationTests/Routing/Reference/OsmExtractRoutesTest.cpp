@@ -684,6 +684,25 @@ TEST_F(OsmExtractRoutesCutOffByTurnsTest, AStartThatTurnRestrictionsCutOffIsName
     }
 }
 
+// Monaco, pairs 265, 310 and 402: the Avenue de la Gare (way 24648355) is drawn a metre past the Avenue Georges Drin,
+// where it ends, and back (its nodes 1782785095 and 267917417). A line that follows it turns back by 171 degrees
+// inside the road, as the way does, and was taken for a scrambled one.
+class OsmExtractRoutesExportedLineTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kMonaco; }
+};
+
+TEST_F(OsmExtractRoutesExportedLineTest, ALineTurnsBackWhereItsWayIsDrawnTurningBack)
+{
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const PairRoute& route = RouteOf(ends[2 * 402], ends[2 * 402 + 1], Routing::Shortest);
+    ASSERT_TRUE(route.routed) << route.words;
+    const Library::LONGPOSITION pastTheEnd(745750, 4376141);  // node 1782785095
+    EXPECT_NE(std::find(route.exported.begin(), route.exported.end(), pastTheEnd), route.exported.end());
+    EXPECT_EQ(RoutingTest::ExportedLineFault(RoutingTest::OsmRulesOf(Extract()), route), "");
+}
+
 // Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
 // on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
 // one, is the route, and "no route" where they have none.
