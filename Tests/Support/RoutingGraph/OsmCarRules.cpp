@@ -467,15 +467,20 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
     }
 
     // A road for access only is the route's on the way out of its start's pocket and into its end's, not as a short
-    // cut through: from where the route first is on the through network to where it last is, beyond
-    // kAccessOnlyMetres from both ends. A start whose open roads lead nowhere but onto such roads drives out on them.
+    // cut through: from where the route first is on the through network, on a road open to all, to where it last is,
+    // beyond kAccessOnlyMetres from both ends. A start whose open roads lead nowhere but onto such roads drives out on
+    // them, and so does one at a node of such a road, a junction with the through network (Krems, pair 119: a start
+    // at the end of track way 28912778, driven out along it); a destination the same way in.
     std::vector<double> along(points.size(), 0.0);
     for (size_t i = 1; i < points.size(); ++i)
         along[i] = along[i - 1] + Library::Geometry::HaversineDistance(points[i - 1], points[i]);
-    const auto firstThrough = std::find_if(steps.begin(), steps.end(),
-                                           [&](const Step& step) { return data.throughNetwork.contains(step.from); });
-    const auto lastThrough = std::find_if(steps.rbegin(), steps.rend(),
-                                          [&](const Step& step) { return data.throughNetwork.contains(step.to); });
+    const auto openToAll = [&](const Step& step) { return step.way && data.ways[*step.way].access == EAccess::Open; };
+    const auto firstThrough =
+        std::find_if(steps.begin(), steps.end(),
+                     [&](const Step& step) { return data.throughNetwork.contains(step.from) && openToAll(step); });
+    const auto lastThrough =
+        std::find_if(steps.rbegin(), steps.rend(),
+                     [&](const Step& step) { return data.throughNetwork.contains(step.to) && openToAll(step); });
     for (auto step = firstThrough; lastThrough != steps.rend() && step < lastThrough.base(); ++step)
     {
         if (step->way && data.ways[*step->way].access == EAccess::Destination &&
