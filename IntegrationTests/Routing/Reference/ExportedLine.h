@@ -6,18 +6,50 @@
 #include "Support/RoutingGraph/OsmCarRules.h"
 #include "Support/RoutingGraph/OsmCarRulesData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace RoutingTest
 {
+// Whether a way itself is drawn from a over b on to c, three nodes of it in a row, and not back to a: where its last
+// node overshoots the junction it ends at (Monaco, the Avenue de la Gare drawn a metre past the Avenue Georges Drin and
+// back), the line that follows it turns back as the way does.
+inline bool DrawnTurningBack(const MorvaTest::RoutingGraph::OsmCarRules::Data& data, const Library::LONGPOSITION& a,
+                             const Library::LONGPOSITION& b, const Library::LONGPOSITION& c)
+{
+    const auto nodeOf = [&](const Library::LONGPOSITION& point)
+    {
+        const auto node = data.nodeAt.find({point.lX, point.lY});
+        return node == data.nodeAt.end() ? std::optional<MorvaTest::RoutingGraph::NodeId>{} : node->second;
+    };
+    const auto [first, at, last] = std::tuple{nodeOf(a), nodeOf(b), nodeOf(c)};
+    if (!first || !at || !last || *first == *last)
+        return false;
+    const auto waysOf = [&](MorvaTest::RoutingGraph::NodeId from, MorvaTest::RoutingGraph::NodeId to)
+    {
+        std::set<size_t> ways;
+        for (const auto& segment : {std::pair{from, to}, std::pair{to, from}})
+        {
+            if (const auto found = data.segments.find(segment); found != data.segments.end())
+                ways.insert(found->second.begin(), found->second.end());
+        }
+        return ways;
+    };
+    const std::set<size_t> in = waysOf(*first, *at);
+    const std::set<size_t> out = waysOf(*at, *last);
+    return std::any_of(in.begin(), in.end(), [&](size_t way) { return out.contains(way); });
+}
+
 // What is wrong with the line a route exports (its polyline, which the JSON form and the picture draw), held to the
 // extract's roads rather than to the route model: consecutive nodes that no road joins, a reversal of more than 170°
-// where the line is inside a road (at a point that is no node, or at a node with two neighbours along the roads), or
-// a length more than 1% off the route's. Empty for a sound line.
+// where the line is inside a road (at a point that is no node, or at a node with two neighbours along the roads) that
+// no way is drawn with (DrawnTurningBack), or a length more than 1% off the route's. Empty for a sound line.
 inline std::string ExportedLineFault(const MorvaTest::RoutingGraph::OsmCarRules& rules, const PairRoute& route)
 {
     const std::vector<Library::LONGPOSITION>& line = route.exported;
@@ -58,7 +90,7 @@ inline std::string ExportedLineFault(const MorvaTest::RoutingGraph::OsmCarRules&
         const double outX = (line[i + 1].lX - line[i].lX) * east, outY = line[i + 1].lY - line[i].lY;
         const double turn = std::fabs(std::atan2(inX * outY - inY * outX, inX * outX + inY * outY)) * 180.0 / M_PI;
         const size_t roads = neighbours(line[i]);
-        if (turn > 170.0 && (roads == 0 || roads == 2))
+        if (turn > 170.0 && (roads == 0 || roads == 2) && !DrawnTurningBack(data, line[i - 1], line[i], line[i + 1]))
             return "the exported line turns back by " + std::to_string(static_cast<int>(turn)) +
                    "° inside a road at point " + std::to_string(i);
     }

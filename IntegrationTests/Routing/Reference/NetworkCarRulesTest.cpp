@@ -6,7 +6,8 @@
 // as the search measures it: from S on the bent road W-S-J, north into J and west-northwest onto J-E is a left turn,
 // though from W it runs nearly straight on. A road for access only is a breach as a short cut through, not as the way
 // out of a pocket of open roads that leads nowhere else: P-Q is such a pocket, Q-R its road for access only onto the
-// open square R-T-U-V, whose diagonal R-K-U is for access only too (each about 550 m).
+// open square R-T-U-V, whose diagonal R-K-U is for access only too (each about 550 m), the way out of a start at U
+// and in to a destination there.
 #include "Support/RoutingGraph/NetworkCarRules.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
@@ -134,7 +135,10 @@ TEST(NetworkCarRulesTest, ARoadForAccessOnlyIsABreachAsAShortCutNotAsTheWayOutOf
 
     EXPECT_TRUE(rules.Breaches({At('P'), At('Q'), At('R'), At('T')}).empty());
     EXPECT_TRUE(rules.Breaches({At('T'), At('R'), At('Q'), At('P')}).empty());
-    const std::vector<OsmCarRules::Breach> shortCut = rules.Breaches({At('T'), At('R'), At('K'), At('U')});
+    EXPECT_TRUE(rules.Breaches({At('U'), At('K'), At('R'), At('T')}).empty());
+    EXPECT_TRUE(rules.Breaches({At('T'), At('R'), At('K'), At('U')}).empty());
+    const std::vector<OsmCarRules::Breach> shortCut =
+        rules.Breaches({At('T'), At('R'), At('K'), At('U'), At('V')});
     ASSERT_EQ(shortCut.size(), 1u);
     EXPECT_EQ(shortCut.front().what, "through way 7, which is open only for access, " +
                                          std::to_string(static_cast<int>(Metres("TRK"))) + " m from the start");

@@ -90,6 +90,28 @@ TEST(OsmCarRulesTest, WaysMeetAtAPointTheyPassThroughDifferentNodesOf)
     ASSERT_TRUE(metres);
     EXPECT_NEAR(*metres, 63.0, 2.0);
 }
+// In Krems the track way 28912778 (access=destination) ends at node 1164167603, where an open track meets it on the
+// through network. A drive from a start there along it to the Sportplatzgasse, 192 m, is the way out of the start (the
+// seeded pair 119), no through road; the same way from the Sportplatzgasse and on along the open track is one.
+TEST(OsmCarRulesTest, ARoadForAccessOnlyIsTheWayOutOfAStartAtItsEnd)
+{
+    const OsmCarRules rules(MorvaTest::OsmExtractPath("krems"));
+    const std::vector<Library::LONGPOSITION> out{
+        {1561399, 4839158},  // node 1164167603
+        {1561397, 4839149},
+        {1561393, 4839121},
+        {1561375, 4838986},  // node 317788146, on the Sportplatzgasse
+        {1561192, 4838988},
+    };
+    EXPECT_TRUE(rules.Breaches(out).empty());
+    std::vector<Library::LONGPOSITION> through{out.rbegin(), out.rend()};
+    through.emplace_back(1561441, 4839153);  // node 327685700 of the open track
+    through.emplace_back(1561553, 4839135);
+    const std::vector<OsmCarRules::Breach> breaches = rules.Breaches(through);
+    ASSERT_EQ(breaches.size(), 1u);
+    EXPECT_TRUE(breaches[0].what.starts_with("through way 28912778")) << breaches[0].what;
+}
+
 // In Ostankino the service loop way 100302246 (area=yes) passes node 1993598474 0.7 m beside node 588155028 of the
 // street way 188739691, and no junction joins them there. A drive from 1993598474 round the loop and out onto the
 // street comes by its start at 588155028 without passing through it: no breach.

@@ -556,20 +556,39 @@ class OsmExtractRoutesOverTheStartTest : public RoutingTest::ModuleOnExtract
 {
 protected:
     const OsmExtract& Extract() const override { return RoutingTest::kKrems; }
+
+    // The routes of both types between the seeded positions along roads of the pair, each routed and breaking no rule.
+    std::vector<const PairRoute*> RoutesKeepingTheRules(size_t pair, const std::string& start)
+    {
+        const auto [from, to] = RoutingTest::OsmRulesOf(Extract()).RandomPairsAlongRoads(pair + 1, 2026).back();
+        EXPECT_EQ(Degrees(from), start);
+        std::vector<const PairRoute*> routes;
+        for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+        {
+            SCOPED_TRACE(TypeName(type));
+            const PairRoute& route = RouteOf(from, to, type);
+            EXPECT_TRUE(route.routed) << route.words;
+            for (const OsmCarRules::Breach& breach : RoutingTest::OsmRulesOf(Extract()).Breaches(route.points))
+                ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
+            routes.push_back(&route);
+        }
+        return routes;
+    }
 };
 
 TEST_F(OsmExtractRoutesOverTheStartTest, NoRouteComesRoundThroughItsStartToTurnForFree)
 {
-    const auto [from, to] = RoutingTest::OsmRulesOf(Extract()).RandomPairsAlongRoads(203, 2026).back();
-    ASSERT_EQ(Degrees(from), "\"48.40427, 15.65612\"");
-    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
-    {
-        SCOPED_TRACE(TypeName(type));
-        const PairRoute& route = RouteOf(from, to, type);
-        ASSERT_TRUE(route.routed) << route.words;
-        for (const OsmCarRules::Breach& breach : RoutingTest::OsmRulesOf(Extract()).Breaches(route.points))
-            ADD_FAILURE() << breach.what << " at point " << breach.point << " (" << route.metres << " m)";
-    }
+    RoutesKeepingTheRules(202, "\"48.40427, 15.65612\"");
+}
+
+// Krems, pair 217 of the seeded positions along roads: both ends lie on track way 225803417, 31 m apart, where the way
+// is drawn north, back south over itself and north again. The destination lies as near the loop the way draws as the
+// piece the start lies on, and was bound to the loop: both route types drove past it to the loop's end and 44 m back.
+TEST_F(OsmExtractRoutesOverTheStartTest, ADestinationOnAWayDrawnBackOverItselfIsReachedAlongTheStartsRoad)
+{
+    // 31 m apart along the way.
+    for (const PairRoute* route : RoutesKeepingTheRules(217, "\"48.39442, 15.60575\""))
+        EXPECT_NEAR(route->metres, 31.1, 0.1);
 }
 
 // Krems, pair 126: from the S 5 near the extract's east edge. Restriction 269675 allows only the way straight on at
@@ -636,6 +655,54 @@ TEST_F(OsmExtractRoutesRoundABanTest, ADestinationBehindTheBanIsDrivenToTheNeare
     }
 }
 
+// Moscow, pair 340: the start lies on one-way way 30681439, whose only turn on at its end, node 339290274, is straight on
+// ("only_straight_on" 2565862), onto a way whose only turn is straight on again (83670): by those turns the start
+// reaches fewer than half the extract's roads, and the destination lies on 19 nodes that no drive enters. The engine
+// names the start, its smaller side; the rules, which counted the start's side turn restrictions aside, named the
+// destination.
+class OsmExtractRoutesCutOffByTurnsTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kMoscow; }
+};
+
+TEST_F(OsmExtractRoutesCutOffByTurnsTest, AStartThatTurnRestrictionsCutOffIsNamed)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION& from = ends[2 * 340];
+    const Library::LONGPOSITION& to = ends[2 * 340 + 1];
+    ASSERT_EQ(Degrees(from), "\"55.81219, 37.58308\"");
+    EXPECT_EQ(rules.CutOffEnd(from, to), OsmCarRules::EEnd::Both);
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        const PairRoute& route = RouteOf(from, to, type);
+        EXPECT_FALSE(route.routed);
+        EXPECT_EQ(route.words, "no route: the destination cannot be reached by car from the start, which lies on roads "
+                               "cut off from the rest");
+    }
+}
+
+// Monaco, pairs 265, 310 and 402: the Avenue de la Gare (way 24648355) is drawn a metre past the Avenue Georges Drin,
+// where it ends, and back (its nodes 1782785095 and 267917417). A line that follows it turns back by 171 degrees
+// inside the road, as the way does, and was taken for a scrambled one.
+class OsmExtractRoutesExportedLineTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kMonaco; }
+};
+
+TEST_F(OsmExtractRoutesExportedLineTest, ALineTurnsBackWhereItsWayIsDrawnTurningBack)
+{
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const PairRoute& route = RouteOf(ends[2 * 402], ends[2 * 402 + 1], Routing::Shortest);
+    ASSERT_TRUE(route.routed) << route.words;
+    const Library::LONGPOSITION pastTheEnd(745750, 4376141);  // node 1782785095
+    EXPECT_NE(std::find(route.exported.begin(), route.exported.end(), pastTheEnd), route.exported.end());
+    EXPECT_EQ(RoutingTest::ExportedLineFault(RoutingTest::OsmRulesOf(Extract()), route), "");
+}
+
 // Singapore's bay front, pairs 11 and 86 of the seeded positions along roads: the destination lies behind the start
 // on a one-way road. Both route types drove the few metres back against it; the drive round, where the roads have
 // one, is the route, and "no route" where they have none.
@@ -668,9 +735,12 @@ TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReache
     }
 }
 
-// Pair 115 takes a bad short cut from its start (above).
+// Pair 115 takes a bad short cut from its start (above). Pair 204's fastest route took a local road across a
+// hairpin of the Route de Beausoleil unpriced, 1.8 times the shortest's time with the short cut weighed in: the stretch
+// begun at its start, from a road without a name, was carried on over it.
 INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, 9, {}, {115}}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, 9, {}, {115, 204}}),
+                         SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kAndorra, 99, 99, 99}), SuiteName);
 INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractCase{RoutingTest::kKrems, 99, 99, 99}),

@@ -94,23 +94,65 @@ Y-----Z-----A-------------B-----F
               "AB Ring");
 }
 
+// The same Ring, reached from XW, a main road without a name, over the local street WZ. Entering WZ began a stretch of
+// local roads from a road of no name, which no return can rejoin; carried on for its 3 km, it kept the stretch from
+// the Ring at A from beginning, and the link was taken unpriced (Monaco, pair 204 of the seeded pairs: from a start at
+// a junction, whose stretch carries no road's names, over a local road across a hairpin of the Route de Beausoleil).
+//
+//   X-----W-----Z-----A-------------B-----F
+//                     |             |
+//                     |             |
+//                     |             |
+//                     D-------------E
+TEST_F(CarRoadRulesTest, AStretchFromARoadWithoutANameHidesNoBadShortCutAfterIt)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+X-----W-----Z-----A-------------B-----F
+                  |             |
+                  |             |
+                  |             |
+                  D-------------E
+)");
+    for (const char* ring : {"ZA", "AD", "DE", "EB", "BF"})
+    {
+        picture.classes[ring] = 3;
+        picture.names[ring] = "Ring";
+        picture.speedCategories[ring] = 4;
+    }
+    for (const char* bend : {"AD", "DE", "EB"})
+        picture.speedCategories[bend] = 6;
+    picture.classes["XW"] = 3;
+    picture.names["XW"] = "";
+    picture.speedCategories["XW"] = picture.speedCategories["WZ"] = picture.speedCategories["AB"] = 4;
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const RoutingTest::LegOutcome outcome = Route("XW", "BF");
+    ASSERT_TRUE(outcome.computed) << outcome.result;
+    EXPECT_EQ(outcome.path, "WZ Ring Ring Ring Ring Ring");
+}
+
 // BC is open only for access to what lies on it ("motor_vehicle=destination"), fast and 40 m long; the way round over
 // E and F is slow (8 km/h). Priced 13 times its time, BC was still the quicker way through, and through traffic
 // drove it. Entered from a road open to all it now costs what a prohibited manoeuvre costs, except within 1.5 km of
-// a start or a destination on it: a route may begin or end there.
+// a destination on one: a route may begin or end there. A route from SA, another such road, leaves it for the roads
+// open to all at A and takes no other one as a short cut: within 1.5 km of a start on one, BC was waived too.
 //
+//   S
+//   |
 //   A-----B---C-----D
 //         |   |
 //         E---F
 TEST_F(CarRoadRulesTest, ARoadForAccessOnlyIsNoThroughRoadButARouteMayStartOrEndOnIt)
 {
     MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+S
+|
 A-----B---C-----D
       |   |
       E---F
 )");
-    picture.speedCategories = {{"AB", 4}, {"BC", 4}, {"CD", 4}, {"BE", 7}, {"EF", 7}, {"FC", 7}};
-    picture.access = {{"BC", {{"motor_vehicle", "destination"}}}};
+    picture.speedCategories = {{"SA", 4}, {"AB", 4}, {"BC", 4}, {"CD", 4}, {"BE", 7}, {"EF", 7}, {"FC", 7}};
+    picture.access = {{"SA", {{"motor_vehicle", "destination"}}}, {"BC", {{"motor_vehicle", "destination"}}}};
     Load(picture);
     UseVehicle(Routing::CarBasic, Routing::Fastest);
     const struct
@@ -122,6 +164,7 @@ A-----B---C-----D
         {"AB", "CD", "BE EF CF CD"},
         {"AB", "BC", "BC"},
         {"BC", "CD", "CD"},
+        {"SA", "CD", "AB BE EF CF CD"},
     };
     for (const auto& c : cases)
     {

@@ -62,7 +62,8 @@ struct MapPicture
 {
     // Every member has an initializer, so that g++ lets designated initializers leave any of them out.
     std::string picture{};
-    std::map<std::string, std::string> names{};        // a road's name; unnamed roads are named by their letters: "AB"
+    // A road's name; roads not listed are named by their letters ("AB"), and one listed with "" has no name.
+    std::map<std::string, std::string> names{};
     std::map<std::string, uint8_t> classes{};          // a road's class, 0 (motorway) to 4 (local road, the default)
     // {"A", "B", "C"}: no turn from AB onto BC at B; {"A", "B", "C", "D"}: none from AB over BC onto CD
     std::vector<std::vector<std::string>> bans{};

@@ -51,7 +51,10 @@ MapBuilder::Way WayFor(const MapPicture& picture, const Drawing& drawing, size_t
     const auto named = picture.names.find(letters) != picture.names.end()
                            ? picture.names.find(letters)
                            : picture.names.find(std::string{drawn.to, drawn.from});
-    way.names = {{std::string(MapBuilder::kPlainNameLanguage), named != picture.names.end() ? named->second : letters}};
+    if (named == picture.names.end())
+        way.names = {{std::string(MapBuilder::kPlainNameLanguage), letters}};
+    else if (!named->second.empty())
+        way.names = {{std::string(MapBuilder::kPlainNameLanguage), named->second}};
     way.nodes = {NodeOf(drawn.from), NodeOf(drawn.to)};
     for (const char letter : {drawn.from, drawn.to})
     {
@@ -311,7 +314,8 @@ PictureMap BuildSide(const MapPicture& picture, const Drawing& drawing, std::opt
     {
         const MapBuilder::Road& built = network.roads[road];
         const DrawnRoad& drawn = drawing.roads[static_cast<size_t>(built.way - 1)];
-        map.roads.push_back({{drawn.from, drawn.to}, built.names.front().text, map.build.roadOffsets[road]});
+        map.roads.push_back({{drawn.from, drawn.to}, built.names.empty() ? std::string() : built.names.front().text,
+                             map.build.roadOffsets[road]});
     }
     for (size_t junction = 0; junction < network.junctions.size(); ++junction)
     {

@@ -467,15 +467,20 @@ std::vector<OsmCarRules::Breach> OsmCarRules::Breaches(const std::vector<Library
     }
 
     // A road for access only is the route's on the way out of its start's pocket and into its end's, not as a short
-    // cut through: from where the route first is on the through network to where it last is, beyond
-    // kAccessOnlyMetres from both ends. A start whose open roads lead nowhere but onto such roads drives out on them.
+    // cut through: from where the route first is on the through network, on a road open to all, to where it last is,
+    // beyond kAccessOnlyMetres from both ends. A start whose open roads lead nowhere but onto such roads drives out on
+    // them, and so does one at a node of such a road, a junction with the through network (Krems, pair 119: a start
+    // at the end of track way 28912778, driven out along it); a destination the same way in.
     std::vector<double> along(points.size(), 0.0);
     for (size_t i = 1; i < points.size(); ++i)
         along[i] = along[i - 1] + Library::Geometry::HaversineDistance(points[i - 1], points[i]);
-    const auto firstThrough = std::find_if(steps.begin(), steps.end(),
-                                           [&](const Step& step) { return data.throughNetwork.contains(step.from); });
-    const auto lastThrough = std::find_if(steps.rbegin(), steps.rend(),
-                                          [&](const Step& step) { return data.throughNetwork.contains(step.to); });
+    const auto openToAll = [&](const Step& step) { return step.way && data.ways[*step.way].access == EAccess::Open; };
+    const auto firstThrough =
+        std::find_if(steps.begin(), steps.end(),
+                     [&](const Step& step) { return data.throughNetwork.contains(step.from) && openToAll(step); });
+    const auto lastThrough =
+        std::find_if(steps.rbegin(), steps.rend(),
+                     [&](const Step& step) { return data.throughNetwork.contains(step.to) && openToAll(step); });
     for (auto step = firstThrough; lastThrough != steps.rend() && step < lastThrough.base(); ++step)
     {
         if (step->way && data.ways[*step->way].access == EAccess::Destination &&
@@ -554,28 +559,57 @@ std::optional<OsmCarRules::EEnd> OsmCarRules::CutOffEnd(const Library::LONGPOSIT
         for (const NodeId to : onward)
             previous[to].push_back(node);
     }
-    // The nodes reached from the node along the links, through no barrier.
-    const auto reached = [&](NodeId first, const std::map<NodeId, std::vector<NodeId>>& links)
+    // The ways a car may drive from one node to the next along.
+    const auto waysAlong = [&](NodeId a, NodeId b)
     {
-        std::set<NodeId> seen{first};
-        std::vector<NodeId> open{first};
+        std::vector<size_t> along;
+        for (const bool forward : {true, false})
+        {
+            const auto segment = data.segments.find(forward ? std::pair{a, b} : std::pair{b, a});
+            if (segment == data.segments.end())
+                continue;
+            for (const size_t way : segment->second)
+            {
+                if (data.ways[way].access != EAccess::Closed &&
+                    (forward ? data.ways[way].forward : data.ways[way].backward))
+                    along.push_back(way);
+            }
+        }
+        return along;
+    };
+    // The nodes reached from the node along the links (onward, or backwards over previous), through no barrier and
+    // by no turn a restriction over a via node bans: a start whose only ways out are banned turns is cut off too.
+    const auto reached = [&](NodeId first, bool onward)
+    {
+        const std::map<NodeId, std::vector<NodeId>>& links = onward ? data.next : previous;
+        std::set<NodeId> nodes{first};
+        std::set<std::pair<NodeId, size_t>> seen;  // a node and the way driven to it (onward) or on from it
+        std::vector<std::pair<NodeId, std::optional<size_t>>> open{{first, std::nullopt}};
         while (!open.empty())
         {
-            const NodeId at = open.back();
+            const auto [at, by] = open.back();
             open.pop_back();
             const auto out = links.find(at);
             if ((at != first && data.barriers.contains(at)) || out == links.end())
                 continue;
             for (const NodeId node : out->second)
             {
-                if (seen.insert(node).second)
-                    open.push_back(node);
+                for (const size_t way : onward ? waysAlong(at, node) : waysAlong(node, at))
+                {
+                    if (by && (onward ? data.Restricted(at, *by, way) : data.Restricted(at, way, *by)))
+                        continue;
+                    if (seen.insert({node, way}).second)
+                    {
+                        nodes.insert(node);
+                        open.emplace_back(node, way);
+                    }
+                }
             }
         }
-        return seen.size();
+        return nodes.size();
     };
-    const bool startCutOff = reached(start->second, data.next) * 2 < data.next.size();
-    const bool destinationCutOff = reached(target->second, previous) * 2 < data.next.size();
+    const bool startCutOff = reached(start->second, true) * 2 < data.next.size();
+    const bool destinationCutOff = reached(target->second, false) * 2 < data.next.size();
     if (startCutOff && destinationCutOff)
         return EEnd::Both;
     return destinationCutOff ? EEnd::Destination : EEnd::Start;

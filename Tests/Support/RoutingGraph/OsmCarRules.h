@@ -67,8 +67,10 @@ public:
     // position of no node of a car road.
     bool Reachable(const Library::LONGPOSITION& from, const Library::LONGPOSITION& to) const;
     // Where no drive joins two nodes, the end that is cut off: an end from which fewer than half the nodes that cars
-    // drive from are reached (the start) or which fewer than half of them reach (the destination); both where both
-    // are, and the start where neither is (only turn restrictions close the way). None where a drive exists.
+    // drive from are reached (the start) or which fewer than half of them reach (the destination), by the turns that
+    // restrictions over a via node leave (a start on a one-way whose "only straight on" leads into a pocket is cut
+    // off); both where both are, and the start where neither is (only turn restrictions over via ways close the way).
+    // None where a drive exists.
     enum class EEnd
     {
         Start,

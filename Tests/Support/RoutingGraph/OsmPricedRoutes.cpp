@@ -198,18 +198,15 @@ struct OsmPricedRoutes::Graph
                 std::any_of(first, last,
                             [&](const auto& on) { return WayOf(on.second.first).access == EAccess::Destination; })};
     }
-    // Whether a road for access only that the element drives up to node `to` (in driving order) is the way out of
-    // the start's or into the target's: the search weighs an element by where it ends, the target or its far end.
-    bool NearAnEndOnADestinationRoad(Directed d, size_t to, const Ends& ends) const
+    // Whether the element, driven up to node `to` (in driving order), ends near the end, which lies on a road for
+    // access only: the way out of the start's such roads or into the target's. The search weighs an element by where
+    // it ends, the target or its far end.
+    bool NearAnEndOnADestinationRoad(Directed d, size_t to, const Ends& ends, const End& at) const
     {
         const NodeId end = NodeOf(d, to) == ends.target.node ? ends.target.node : NodeOf(d, Nodes(d) - 1);
-        const auto near = [&](const End& at)
-        {
-            return at.onDestinationRoad &&
-                   Library::Geometry::HaversineDistance(data.positionOf.at(end), data.positionOf.at(at.node)) <
-                       kDestinationNearEnd;
-        };
-        return near(ends.target) || near(ends.start);
+        return at.onDestinationRoad &&
+               Library::Geometry::HaversineDistance(data.positionOf.at(end), data.positionOf.at(at.node)) <
+                   kDestinationNearEnd;
     }
     // metres of the element up to node `to` (in driving order), as the search prices them on the way to the target.
     double PieceCost(Directed d, double metres, size_t to, const Ends& ends, EPricing pricing) const
@@ -222,7 +219,8 @@ struct OsmPricedRoutes::Graph
         // A motorway counts as paved whatever its surface.
         if (way.unpaved && !way.controlledAccess)
             cost *= OsmPricedRoutes::kUnpavedFactor;
-        if (way.access == EAccess::Destination && !NearAnEndOnADestinationRoad(d, to, ends))
+        if (way.access == EAccess::Destination && !NearAnEndOnADestinationRoad(d, to, ends, ends.target) &&
+            !NearAnEndOnADestinationRoad(d, to, ends, ends.start))
             cost *= kDestinationFactor;
         if (way.controlledAccess)
             cost *= 0.98;
@@ -298,10 +296,10 @@ struct OsmPricedRoutes::Graph
     }
 
     // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
-    // from each element within its 3 km whatever the road, or begun where the drive enters a local road; the length
-    // of the element entered counts, the one the drive returns on too. A return ends the stretch; one whose detour
-    // (before the element returned on) is shorter than kShortestShortCut, or heading against the element left (a loop
-    // to turn round), costs nothing.
+    // from each element within its 3 km whatever the road, or begun where the drive enters a local road from a named
+    // one; the length of the element entered counts, the one the drive returns on too. A return ends the stretch; one
+    // whose detour (before the element returned on) is shorter than kShortestShortCut, or heading against the element
+    // left (a loop to turn round), costs nothing.
     double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, Drive& drive) const
     {
         const OsmCarRules::Data::Way& from = WayOf(in);
@@ -309,7 +307,7 @@ struct OsmPricedRoutes::Graph
         const double metres = Metres(out, 0, Nodes(out) - 1);
         if (stretch && stretch->metres <= kShortCutStretch)
             stretch->metres += metres;
-        else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads)
+        else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads && !from.name.empty())
             stretch = Stretch{from.name, in, metres};
         else
             stretch.reset();
@@ -375,13 +373,14 @@ struct OsmPricedRoutes::Graph
             cost += PenaltyCost(WayOf(out).roadClass == kLocalRoads ? kLocalTurnBackMetres : kTurnBackMetres, pricing);
             ++drive.turnsBack;
         }
-        // No through road: in to a road for access only from one open to all, unless near an end on one.
+        // No through road: in to a road for access only from one open to all, unless near a target on one (a start's
+        // are for the way out, which enters none from a road open to all).
         if (WayOf(out).access == EAccess::Destination && WayOf(in).access != EAccess::Destination)
         {
             size_t upTo = Nodes(out) - 1;
             for (size_t i = 1; i < Nodes(out); ++i)
                 upTo = NodeOf(out, i) == ends.target.node ? std::min(upTo, i) : upTo;
-            if (!NearAnEndOnADestinationRoad(out, upTo, ends))
+            if (!NearAnEndOnADestinationRoad(out, upTo, ends, ends.target))
                 cost += pricing == Shortest ? kThroughDestinationMetres : kThroughDestinationHours;
         }
         if (roadsAt.at(at) < 3)

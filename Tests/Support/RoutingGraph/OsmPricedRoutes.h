@@ -16,8 +16,9 @@ namespace MorvaTest::RoutingGraph
 // itself at its middle node (the map's elements), each priced by its length (shortest) or by its time at its speed
 // category, capped by "maxspeed" (fastest), motorways a little cheaper and links a little dearer, unpaved roads 13
 // times dearer (the default avoid of a car's settings), roads for access only ("private", "destination", ...) 13 times
-// dearer, and entered from a road open to all at a prohibited manoeuvre's price (no through road), except where the
-// start or the target is on one and the element ends within 1.5 km of it; a junction of three roads or more
+// dearer except where the start or the target is on one and the element ends within 1.5 km of it, and entered from a
+// road open to all at a prohibited manoeuvre's price (no through road) except so near a target; a junction of three
+// roads or more
 // costs 50 m at the search's reference speed (fastest only, as a shortest search prices length and no junctions); a
 // turn across the oncoming traffic (into the left-turn window of right-hand traffic, the right-turn window of
 // left-hand traffic; measured as the search's loader measures it, in whole units, from where the drive entered the

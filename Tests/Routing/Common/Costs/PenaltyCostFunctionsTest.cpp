@@ -129,7 +129,8 @@ TEST(PenaltyCostFunctionsTest, AttributeRulesOfTheCarAndThePedestrian)
 
 // A road open only for access to what lies on it (an IPM block) costs 13 times its price, and entered from a road
 // open to all it costs what a prohibited manoeuvre does (200 hours to a fastest search): no through road. Within
-// 1.5 km of a start or a target that lies in a block it is the route's way out or in, and free.
+// 1.5 km of a start or a target that lies in a block it is the route's way out or in, and free; but a route that has
+// left its start's block for a road open to all enters none as a short cut.
 TEST(PenaltyCostFunctionsTest, AnIPMBlockIsNoThroughRoadAndFreeNearAnEndInsideOne)
 {
     struct Case
@@ -143,7 +144,8 @@ TEST(PenaltyCostFunctionsTest, AnIPMBlockIsNoThroughRoadAndFreeNearAnEndInsideOn
     };
     const Case cases[] = {
         {"target in a block, 1 km away", {.target = true}, 1000.0, 5000.0, false, 1.0},
-        {"start in a block, 1 km away", {.start = true}, 5000.0, 1000.0, false, 1.0},
+        {"start in a block, 1 km away, on from a block", {.start = true}, 5000.0, 1000.0, true, 1.0},
+        {"start in a block, 1 km away, in from an open road", {.start = true}, 5000.0, 1000.0, false, 201.0},
         {"target in a block, 2 km away, on from a block", {.target = true}, 2000.0, 5000.0, true, 13.0},
         {"target in a block, 2 km away, in from an open road", {.target = true}, 2000.0, 5000.0, false, 213.0},
         {"ends elsewhere, in from an open road", {}, 1000.0, 1000.0, false, 213.0},

@@ -1,5 +1,6 @@
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 
+#include "MapReader/Source/MapReader/Graph/OneWay.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 #include "MapReader/Source/MapReader/Graph/MapDrivingSide.h"
 
@@ -11,12 +12,6 @@ bool PassesFreely(const CGraphElement& element)
 {
     return element.m_attributes.GetAttribute(MapReader::ControlledAccess) != 0 ||
            element.m_attributes.GetAttribute(MapReader::Bifurcation) != 0;
-}
-
-bool IsOneWay(const CGraphElement& element)
-{
-    return (element.m_attributes.GetAttribute(MapReader::PosDirection) != 0) !=
-           (element.m_attributes.GetAttribute(MapReader::NegDirection) != 0);
 }
 
 // Positions in a plane around the far end of the incoming road, longitudes scaled to its latitude.
@@ -68,7 +63,7 @@ bool CAdjacentBuffer::ClassifyJunctionTraversing(unsigned int incomingRoad, cons
     for (int i = 0; i < m_nRoadsCount; ++i)
     {
         const CGraphElement& road = GetRawElements()[i];
-        if (i == incoming || PassesFreely(road) || (IsOneWay(arrival) && IsOneWay(road)))
+        if (i == incoming || PassesFreely(road) || (MapReader::IsOneWay(arrival.m_attributes) && MapReader::IsOneWay(road.m_attributes)))
             continue;
         const float angle = GraphGeometry::ComputeAngle({0, 0}, junction, plane.Image(road.GetToPosition())).Get();
         m_arrTraversePenalty[i] = angle > freeFrom && angle < freeTo ? 0 : penalty;

@@ -67,7 +67,9 @@ void NoteAvoidedArea(const Routing::CAvoids* avoids, const PriorityFrontEntry& e
     }
 }
 
-// The stretch on road class 4: carried on within 3 km of where it began, or begun where the route enters class 4.
+// The stretch on road class 4: carried on within 3 km of where it began, or begun where the route enters class 4 from
+// a named road. From a road without a name no return could end it: carried on, it kept the stretches from the roads
+// after it from beginning.
 void NoteRoadClass4(const PriorityFrontEntry& entry, CandidateRoad road, bool debug, ElementCostContext& candidate)
 {
     const auto& [name, driven] = entry.GetLastRC4EntryPointRecord();
@@ -76,7 +78,8 @@ void NoteRoadClass4(const PriorityFrontEntry& entry, CandidateRoad road, bool de
         candidate.m_nRC4EntryNameOffset = static_cast<uint32_t>(name);
         candidate.m_dRC4Distance = driven + road.Length();
     }
-    else if (entry.GetRoadClass() != 4 && candidate.m_byRoadClass == 4)
+    else if (entry.GetRoadClass() != 4 && candidate.m_byRoadClass == 4 &&
+             entry.Road().NameOffset() != CGraphElement::kNoOffset)
     {
         candidate.m_nRC4EntryNameOffset = entry.Road().NameOffset();
         candidate.m_dRC4Distance = road.Length();

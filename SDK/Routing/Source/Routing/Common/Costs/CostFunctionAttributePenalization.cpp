@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/Costs/CostFunctionAttributePenalization.h"
 
 #include "Routing/Source/Routing/Common/Costs/Internal/CostFunctionSupport.h"
+#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 
 namespace RouteCompute
 {
@@ -25,10 +26,13 @@ void CostFunctionAttributePenalization::Evaluate(ElementCostContext& context, Co
         if (message != nullptr)
             CostSupport::AddMessage(context, message);
     };
-    const bool nearItsEnd = (m_ends.target && context.m_dDistanceToTarget < kIPMBlockNearEnd) ||
-                            (m_ends.start && context.m_dDistanceToStart < kIPMBlockNearEnd);
-    if (road.Has(MapReader::IPMblock) && !nearItsEnd)
+    const bool nearTheTarget = m_ends.target && context.m_dDistanceToTarget < kIPMBlockNearEnd;
+    const bool nearTheStart = m_ends.start && context.m_dDistanceToStart < kIPMBlockNearEnd;
+    if (road.Has(MapReader::IPMblock) && !nearTheTarget && !nearTheStart)
         run(m_penalizers.IPMBlock, nullptr);
+    if (road.Has(MapReader::IPMblock) && !nearTheTarget && context.m_pEntry != nullptr &&
+        !context.m_pEntry->Road().Has(MapReader::IPMblock))
+        run(m_penalizers.IPMBlockEntered, nullptr);
     if (road.Has(MapReader::ControlledAccess))
         run(m_penalizers.Highways, "Penalized highway");
     if (road.Has(MapReader::Ramp))

@@ -9,7 +9,8 @@ namespace RouteCompute
 // Prices road kinds by rules a search set-up chooses: IPM blocks (roads open only for access to what lies on them),
 // motorways, ramps, paved, unpaved roads and walkways, each rule run when the candidate is of its kind. An IPM block
 // is left alone within 1.5 km of a start or a target that lies in an IPM block itself: a route may leave its start's
-// and reach its target's.
+// and reach its target's. Entered from a road open to all (IPMBlockEntered), only near such a target: a route that
+// has left its start's block for the roads open to all takes no other block as a short cut.
 //
 //   CostFunctionAttributePenalization::AttributePenalizers rules;   // every rule does nothing
 //   rules.Highways = [](ElementCostContext&, CostAndPriority& cost, const FundamentalType&) { cost.first *= 0.98; };
@@ -23,6 +24,7 @@ public:
     struct AttributePenalizers
     {
         Penalizer IPMBlock = DoNothing;
+        Penalizer IPMBlockEntered = DoNothing;  // from a road that is none
         Penalizer Highways = DoNothing;
         Penalizer Ramp = DoNothing;
         Penalizer PavedRoads = DoNothing;

@@ -4,6 +4,8 @@
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 
+#include "MapReader/Source/MapReader/Graph/OneWay.h"
+
 #include <string>
 
 namespace RouteCompute
@@ -40,7 +42,7 @@ void CostFunctionTurnPenalty::Evaluate(ElementCostContext& context, CostAndPrior
     const CandidateRoad entry = context.m_pEntry->Road();
     const CandidateRoad road = context.Road();
     if (IsMotorwayOrBifurcation(entry) || IsMotorwayOrBifurcation(road) || road.EndRoad() == entry.EndRoad() ||
-        (CostSupport::IsOneWay(entry) && CostSupport::IsOneWay(road)))
+        (MapReader::IsOneWay(entry.Attributes()) && MapReader::IsOneWay(road.Attributes())))
         return;
     const uint32_t drivingSide = m_pMaps->GetDrivingSide(road.Iso());
     const double ontoMoreImportant =

@@ -1,15 +1,16 @@
 #include "Routing/Source/Routing/Common/Costs/CostFunctionUTurn.h"
 
 #include "Routing/Source/Routing/Common/Costs/Internal/CostFunctionSupport.h"
+#include "Routing/Source/Routing/Common/MapAccess/CarriagewayHeading.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 
+#include "MapReader/Source/MapReader/Graph/OneWay.h"
 #include "MapReader/Source/MapReader/Graph/TurnAngle.h"
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace RouteCompute
@@ -50,14 +51,14 @@ CostFunctionUTurn::CostFunctionUTurn(uint32_t referenceSpeed, const Penalization
 
 bool CostFunctionUTurn::TurnsOntoTheOtherCarriageway(const ElementCostContext& context) const
 {
-    constexpr float kBackDegrees = 30.0f;
     // Where only the two meet the road merely bends (a hairpin of a one-way road drawn as two ways).
     if (m_pProvider == nullptr || context.m_pEntry == nullptr || !context.m_bJunctionOfMoreThanTwo)
         return false;
     const CandidateRoad entry = context.m_pEntry->Road();
     const CandidateRoad road = context.Road();
-    if (!CostSupport::IsOneWay(entry) || !CostSupport::IsOneWay(road) || entry.Level() != 0 || road.Level() != 0 ||
-        road.NameOffset() == CGraphElement::kNoOffset || entry.NameOffset() == CGraphElement::kNoOffset)
+    if (!MapReader::IsOneWay(entry.Attributes()) || !MapReader::IsOneWay(road.Attributes()) || entry.Level() != 0 ||
+        road.Level() != 0 || road.NameOffset() == CGraphElement::kNoOffset ||
+        entry.NameOffset() == CGraphElement::kNoOffset)
         return false;
     // Within 45 degrees of straight on by the chords the road goes on: no need to read the roads' shapes.
     const Library::AngleDegrees chord =
@@ -67,20 +68,7 @@ bool CostFunctionUTurn::TurnsOntoTheOtherCarriageway(const ElementCostContext& c
     const std::vector<MapReader::CObjectId>& names = m_pProvider->RoadNames(entry.Element());
     if (names.empty() || names != m_pProvider->RoadNames(road.Element()))
         return false;
-    // The headings of the two roads' own shapes at the junction: their chords tell nothing of a curved carriageway.
-    const std::optional<Library::LONGPOSITION> before = m_pProvider->ShapePointNextTo(entry.Element(), true);
-    const std::optional<Library::LONGPOSITION> after = m_pProvider->ShapePointNextTo(road.Element(), false);
-    if (!before || !after)
-        return false;
-    const float cosLatitude = GraphGeometry::EastWestScale(before->lY);
-    const auto fromBefore = [&](const Library::LONGPOSITION& point) -> Library::CPoint
-    { return {static_cast<int32_t>(static_cast<float>(point.lX - before->lX) * cosLatitude), point.lY - before->lY}; };
-    const Library::CPoint junction = fromBefore(road.From());
-    const Library::CPoint next = fromBefore(*after);
-    if (junction == Library::CPoint{0, 0} || next == junction)
-        return false;
-    const Library::AngleDegrees angle = GraphGeometry::ComputeAngle({0, 0}, junction, next);
-    return angle.IsValid() && (angle.Get() < kBackDegrees || angle.Get() > 360.0f - kBackDegrees);
+    return HeadsBackAlongTheOtherCarriageway(*m_pProvider, entry.Element(), road.From(), road.Element(), road.From());
 }
 
 void CostFunctionUTurn::Evaluate(ElementCostContext& context, CostAndPriority& costAndPriority,

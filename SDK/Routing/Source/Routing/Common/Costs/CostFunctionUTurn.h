@@ -31,9 +31,8 @@ public:
                   const FundamentalType& fundamentalType) const;
 
 private:
-    // At a junction of more than two roads, from a one-way road onto another of the same names within 30 degrees of
-    // straight back, by the headings of the two roads' shapes there: however the map splits the road, the driver
-    // turns back on it.
+    // At a junction of more than two roads, from a one-way road onto another of the same names heading back along it
+    // (HeadsBackAlongTheOtherCarriageway): however the map splits the road, the driver turns back on it.
     bool TurnsOntoTheOtherCarriageway(const ElementCostContext& context) const;
 
     PenalizationMatrix m_matrix;

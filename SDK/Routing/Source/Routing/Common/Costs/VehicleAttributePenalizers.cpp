@@ -1,7 +1,6 @@
 #include "Routing/Source/Routing/Common/Costs/VehicleAttributePenalizers.h"
 
 #include "Routing/Source/Routing/Common/Costs/CostFunctionProhibitedManoeuvre.h"
-#include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
 #include "Routing/Source/Routing/Common/SearchContexts/FundamentalCostTypes.h"
 
@@ -22,14 +21,11 @@ Penalizer Times(double factor)
 CostFunctionAttributePenalization::AttributePenalizers CarAttributePenalizers()
 {
     CostFunctionAttributePenalization::AttributePenalizers penalizers;
-    // Thirteen times dearer, and no through road: entered from a road open to all, away from the route's ends, it
-    // costs what a prohibited manoeuvre costs, so that a route takes it only where no other way is left.
-    penalizers.IPMBlock = [](ElementCostContext& context, CostAndPriority& cost, const FundamentalType&)
-    {
-        cost.first *= 13.0;
-        if (context.m_pEntry != nullptr && !context.m_pEntry->Road().Has(MapReader::IPMblock))
-            cost.first += CostFunctionProhibitedManoeuvre::Cost(context);
-    };
+    // Thirteen times dearer, and no through road: entered from a road open to all it costs what a prohibited
+    // manoeuvre costs, so that a route takes it only where no other way is left.
+    penalizers.IPMBlock = Times(13.0);
+    penalizers.IPMBlockEntered = [](ElementCostContext& context, CostAndPriority& cost, const FundamentalType&)
+    { cost.first += CostFunctionProhibitedManoeuvre::Cost(context); };
     penalizers.Highways = Times(kCheapestCostFactor);
     penalizers.Ramp = [](ElementCostContext&, CostAndPriority& cost, const FundamentalType&)
     { cost.first += std::min(cost.first * 0.1, 0.17); };

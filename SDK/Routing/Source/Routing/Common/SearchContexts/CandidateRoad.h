@@ -26,6 +26,7 @@ public:
         return m_pElement->m_attributes.GetAttribute(attribute);
     }
     bool Has(MapReader::ERoadAttribute attribute) const { return Attribute(attribute) != 0; }
+    const MapReader::CRoadFerryAttribute& Attributes() const { return m_pElement->m_attributes; }
 
     double Length() const { return m_pElement->GetLength(); }  // metres
     uint32_t RoadOffset() const { return m_pElement->m_nRoadOffset; }

@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/ExtendedInfo/RouteExtendedInfoContainerImpl.h"
 #include "Routing/Source/Routing/Common/NearestReachablePoint/NearestReachablePoint.h"
+#include "Routing/Source/Routing/Common/NearestReachablePoint/RoadBefore.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
@@ -41,7 +42,9 @@ CRoute::CRoute(MapReaderServiceProvider& provider, Routing::ERouteService servic
     }
     try
     {
-        m_requests = NearestReachablePoint::AddArtificialReachableWaypoints(provider, requests, settings);
+        std::vector<Routing::CComputeRequest> bound = requests;
+        NearestReachablePoint::BindToTheRoadBeforeWhereAsNear(bound);
+        m_requests = NearestReachablePoint::AddArtificialReachableWaypoints(provider, bound, settings);
     }
     catch (const std::logic_error&)
     {

@@ -30,12 +30,6 @@ inline bool IsShortest(const ElementCostContext& context)
            context.m_pSettings->m_routingSettings.m_eRouteComputeType == Routing::Shortest;
 }
 
-// A road open one way only, by its direction attributes.
-inline bool IsOneWay(CandidateRoad road)
-{
-    return road.Has(MapReader::PosDirection) != road.Has(MapReader::NegDirection);
-}
-
 // A distance truncated to whole metres, saturating where a metre count no longer fits the penalty's type.
 inline int32_t WholeMetres(double metres)
 {

@@ -1,39 +1,32 @@
 #include "Routing/Source/Routing/Common/JunctionGeneration/Internal/CarriagewayReturn.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/CarriagewayHeading.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Track/Elements/CWPPartElementInterface.h"
 #include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 
-#include <cmath>
+#include "MapReader/Source/MapReader/Graph/OneWay.h"
 
 namespace RouteCompute
 {
 namespace
 {
-// As the search prices a turn onto the other carriageway.
-constexpr float kBackDegrees = 30.0f;
-
-bool IsOneWay(const CGraphElement& element)
-{
-    return (element.m_attributes.GetAttribute(MapReader::PosDirection) != 0) !=
-           (element.m_attributes.GetAttribute(MapReader::NegDirection) != 0);
-}
-
 bool OnLevelZero(const Routing::CWPPartElementInterface* element)
 {
     return element != nullptr && element->GetElementInfo().IsValid() && element->GetElementInfo().GetGraphLevel() == 0;
 }
-// Whether the route enters the one element heading back along the other, by their own segments at their ends.
+
+bool IsOneWay(const Routing::CWPPartElementInterface& element)
+{
+    return MapReader::IsOneWay(element.GetElementInfo().m_attributes);
+}
+
+// Whether the route enters the one element heading back along the other, as the search prices it.
 bool HeadsBack(MapReaderServiceProvider& provider, const Routing::CWPPartElementInterface& left,
                const Routing::CWPPartElementInterface& entered)
 {
-    const auto before = provider.ShapePointNextTo(left.GetElementInfo(), true);
-    const auto after = provider.ShapePointNextTo(entered.GetElementInfo(), false);
-    if (!before || !after)
-        return false;
-    const Library::Heading leaving = before->GetHeading(left.GetToXYPosition());
-    const Library::Heading entering = entered.GetFromXYPosition().GetHeading(*after);
-    return leaving.IsValid() && entering.IsValid() && std::fabs(entering - leaving) >= 180.0f - kBackDegrees;
+    return HeadsBackAlongTheOtherCarriageway(provider, left.GetElementInfo(), left.GetToXYPosition(),
+                                             entered.GetElementInfo(), entered.GetFromXYPosition());
 }
 }  // namespace
 
@@ -44,7 +37,7 @@ std::optional<size_t> CarriagewayReturn(MapReaderServiceProvider& provider, cons
         return std::nullopt;
     // The element the route leaves its road by: the incoming one, or one after it on the road still.
     const Routing::CWPPartElementInterface* leaving = part.GetPart(size_t(junction.elementIndex) - 1);
-    if (!OnLevelZero(leaving) || !IsOneWay(leaving->GetElementInfo()))
+    if (!OnLevelZero(leaving) || !IsOneWay(*leaving))
         return std::nullopt;
     const std::vector<MapReader::CObjectId> names = provider.RoadNames(leaving->GetElementInfo());
     if (names.empty())
@@ -57,7 +50,7 @@ std::optional<size_t> CarriagewayReturn(MapReaderServiceProvider& provider, cons
         if (!OnLevelZero(element))
             return std::nullopt;
         const bool onTheRoad =
-            IsOneWay(element->GetElementInfo()) && provider.RoadNames(element->GetElementInfo()) == names;
+            IsOneWay(*element) && provider.RoadNames(element->GetElementInfo()) == names;
         if (onTheRoad && HeadsBack(provider, *leaving, *element))
             return i;
         if (onTheRoad && left)
