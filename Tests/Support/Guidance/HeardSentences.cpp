@@ -168,6 +168,44 @@ std::vector<std::string> RepeatedAnnouncements(const std::string& log)
     return repeated;
 }
 
+std::vector<std::string> UnheardDestinations(const std::string& log)
+{
+    std::vector<std::string> unheard;
+    std::map<std::string, std::string> queued;  // "#n" to its words
+    std::set<std::string> naming;               // the words of the sentences naming the destination
+    bool heard = false;                         // since the last finish
+    EachEvent(log,
+              [&](const std::string& kind, const std::string& line)
+              {
+                  const size_t words = line.find('"');
+                  if (kind == "instruction" && words != std::string::npos)
+                  {
+                      // The end's junction (type 2) of any info but a waypoint's (7), or the end after another.
+                      const std::string junction = LogField(line, "junction");
+                      if (NamesAJunction(LogField(line, "say")) &&
+                          ((junction.rfind("2/", 0) == 0 && junction != "2/7") || LogField(line, "then") == "2"))
+                          naming.insert(line.substr(words));
+                  }
+                  else if (kind == "audio")
+                  {
+                      std::istringstream fields(line.substr(line.find(" audio ") + 7));
+                      std::string what, serial;
+                      fields >> what >> serial;
+                      if (what == "queued" && words != std::string::npos)
+                          queued[serial] = line.substr(words);
+                      else if (what == "end" && naming.count(queued[serial]) != 0)
+                          heard = true;
+                  }
+                  else if (kind == "finish")
+                  {
+                      if (!heard)
+                          unheard.push_back(At(SecondsOf(line)) + " finish with no sentence of the destination heard");
+                      heard = false;
+                  }
+              });
+    return unheard;
+}
+
 std::string Announcements(const std::string& log)
 {
     std::istringstream lines(log);

@@ -22,6 +22,10 @@ std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log);
 // or none.
 std::vector<std::string> RepeatedAnnouncements(const std::string& log);
 
+// The finishes of a drive reached with no sentence naming the destination heard to its end before them (said by
+// itself or as the manoeuvre after the one before it): the driver arrives unwarned. One finding a finish.
+std::vector<std::string> UnheardDestinations(const std::string& log);
+
 // The log as navigation made it, whether anyone heard it: without the sounds' timeline and the words of each
 // instruction and warning. Two runs of one drive, one heard and one silent, give the same.
 std::string Announcements(const std::string& log);
