@@ -168,6 +168,29 @@ std::vector<std::string> RepeatedAnnouncements(const std::string& log)
     return repeated;
 }
 
+std::vector<std::string> RepeatedWarnings(const std::string& log)
+{
+    std::set<std::string> warned;  // route, kind, place
+    std::vector<std::string> repeated;
+    std::string route;
+    EachEvent(log,
+              [&](const std::string& kind, const std::string& line)
+              {
+                  if (kind == "route")
+                      route = RouteOf(line);
+                  const std::string place = LogField(line, "at");
+                  if (kind != "warning" || place.empty())
+                      return;
+                  std::istringstream fields(line.substr(line.find(" warning ") + 9));
+                  std::string what;
+                  fields >> what;
+                  const std::string key = route + " " + what + " at=" + place;
+                  if (!warned.insert(key).second)
+                      repeated.push_back(At(SecondsOf(line)) + " " + key + " warned again");
+              });
+    return repeated;
+}
+
 std::vector<std::string> UnheardDestinations(const std::string& log)
 {
     std::vector<std::string> unheard;

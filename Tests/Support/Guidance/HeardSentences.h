@@ -22,6 +22,10 @@ std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log);
 // or none.
 std::vector<std::string> RepeatedAnnouncements(const std::string& log);
 
+// The warnings given twice: the same danger (a turn, a camera, a level crossing, by its place) warned of again on one
+// route. A speeding warning, given again once the driver slowed down, is no repeat.
+std::vector<std::string> RepeatedWarnings(const std::string& log);
+
 // The finishes of a drive reached with no sentence naming the destination heard to its end before them (said by
 // itself or as the manoeuvre after the one before it): the driver arrives unwarned. One finding a finish.
 std::vector<std::string> UnheardDestinations(const std::string& log);
