@@ -62,6 +62,27 @@ std::string At(double seconds)
     std::snprintf(text, sizeof text, "t=%.1f s", seconds);
     return text;
 }
+
+// The key of an event of the log, of its kind; empty for an event that has none.
+using KeyOf = std::function<std::string(const std::string& kind, const std::string& line)>;
+
+// The events whose key came before on the same route, each a line that ends with again.
+std::vector<std::string> Repeats(const std::string& log, const std::string& again, const KeyOf& keyOf)
+{
+    std::set<std::string> made;  // route, key
+    std::vector<std::string> repeated;
+    std::string route;
+    EachEvent(log,
+              [&](const std::string& kind, const std::string& line)
+              {
+                  if (kind == "route")
+                      route = RouteOf(line);
+                  const std::string key = keyOf(kind, line);
+                  if (!key.empty() && !made.insert(route + " " + key).second)
+                      repeated.push_back(At(SecondsOf(line)) + " " + route + " " + key + again);
+              });
+    return repeated;
+}
 }  // namespace
 
 std::vector<std::string> CutInstructions(const std::string& log)
@@ -147,48 +168,31 @@ std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log)
 
 std::vector<std::string> RepeatedAnnouncements(const std::string& log)
 {
-    std::set<std::string> made;  // route, phase, junction, the one after it
-    std::vector<std::string> repeated;
-    std::string route;
-    EachEvent(log,
-              [&](const std::string& kind, const std::string& line)
-              {
-                  if (kind == "route")
-                      route = RouteOf(line);
-                  if (kind != "instruction" || !NamesAJunction(LogField(line, "say")))
-                      return;
-                  // A sentence that adds the manoeuvre after it says something new.
-                  const std::string then = LogField(line, "then");
-                  const std::string key =
-                      route + " " + LogField(line, "say") + " of " + LogField(line, "at") +
-                      (then.empty() ? "" : " then " + then + " after " + LogField(line, "gap") + " m");
-                  if (!made.insert(key).second)
-                      repeated.push_back(At(SecondsOf(line)) + " " + key + " again");
-              });
-    return repeated;
+    return Repeats(log, " again",
+                   [](const std::string& kind, const std::string& line) -> std::string
+                   {
+                       if (kind != "instruction" || !NamesAJunction(LogField(line, "say")))
+                           return "";
+                       // A sentence that adds the manoeuvre after it says something new.
+                       const std::string then = LogField(line, "then");
+                       return LogField(line, "say") + " of " + LogField(line, "at") +
+                              (then.empty() ? "" : " then " + then + " after " + LogField(line, "gap") + " m");
+                   });
 }
 
 std::vector<std::string> RepeatedWarnings(const std::string& log)
 {
-    std::set<std::string> warned;  // route, kind, place
-    std::vector<std::string> repeated;
-    std::string route;
-    EachEvent(log,
-              [&](const std::string& kind, const std::string& line)
-              {
-                  if (kind == "route")
-                      route = RouteOf(line);
-                  const std::string place = LogField(line, "at");
-                  if (kind != "warning" || place.empty())
-                      return;
-                  std::istringstream fields(line.substr(line.find(" warning ") + 9));
-                  std::string what;
-                  fields >> what;
-                  const std::string key = route + " " + what + " at=" + place;
-                  if (!warned.insert(key).second)
-                      repeated.push_back(At(SecondsOf(line)) + " " + key + " warned again");
-              });
-    return repeated;
+    return Repeats(log, " warned again",
+                   [](const std::string& kind, const std::string& line) -> std::string
+                   {
+                       const std::string place = LogField(line, "at");
+                       if (kind != "warning" || place.empty())
+                           return "";
+                       std::istringstream fields(line.substr(line.find(" warning ") + 9));
+                       std::string what;
+                       fields >> what;
+                       return what + " at=" + place;
+                   });
 }
 
 std::vector<std::string> UnheardDestinations(const std::string& log)
