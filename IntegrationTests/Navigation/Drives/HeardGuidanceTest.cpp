@@ -18,13 +18,14 @@
 // warnings of the road ahead, lanes, signs, exits, directions, dangerous turns and the places on the route), whose
 // sounds compete with the instructions for the queue: a warning yields to an instruction. A vehicle off its route has
 // a new one within 5 s, also when it never joined the one before. Every lane advice spoken is that of the way in's
-// turn:lanes, as the extract tags them.
+// turn:lanes, as the extract tags them, and on the side of the turn.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Support/Goldens/Golden.h"
 #include "Support/Guidance/AnnouncementLeads.h"
 #include "Support/Guidance/HeardSentences.h"
 #include "Support/Guidance/OsmTurnLanes.h"
+#include "Support/Guidance/TurnWords.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
 
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -114,6 +115,7 @@ struct Figures
     double longestOff = 0.0;  // seconds off the route with no new route
     size_t laneJunctions = 0;  // passed, with turn:lanes on the way in
     size_t lanesSpoken = 0;
+    size_t laneSides = 0;  // lane advices of a side's turn
 
     std::string Describe() const
     {
@@ -130,7 +132,7 @@ struct Figures
              << "; " << reroutes.size() << " new routes heard after p50 " << quantile(0.5) << " s, worst "
              << (sorted.empty() ? 0.0 : sorted.back()) << " s; at most " << longestOff
              << " s off the route with no new route; lanes at " << laneJunctions << " junctions with turn:lanes, "
-             << lanesSpoken << " spoken";
+             << lanesSpoken << " spoken, " << laneSides << " lane advices of a turn to one side";
         return text.str();
     }
 };
@@ -223,6 +225,10 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardWholeInTimeAndEachNewRouteAtOnc
         figures.laneJunctions += agreement.junctions;
         figures.lanesSpoken += agreement.spoken;
         for (const std::string& violation : agreement.violations)
+            ADD_FAILURE() << violation;
+        const MorvaTest::TurnWords sides = MorvaTest::CheckLaneSides(log);
+        figures.laneSides += sides.checked;
+        for (const std::string& violation : sides.violations)
             ADD_FAILURE() << violation;
         figures.sounds += Count(log, "queued");
         figures.dropped += Count(log, "dropped");
