@@ -4,9 +4,9 @@
 // said: no instruction cut while heard, every manoeuvre heard whole in a sentence that ended at least 5 s before the
 // vehicle reached it at the speed driven (where the first fix on the route leaves that time), no sentence heard
 // after its junction was reached, each sentence naming the next manoeuvre first, no announcement or warning made
-// twice, and each new route's first instruction heard within 1 s of the route. Each drive is driven again silent:
-// what navigation announces, and when, is the same. The figures are printed per extract, with the destinations
-// reached before a sentence naming them was heard.
+// twice, the destination heard of before it is reached, and each new route's first instruction heard within 1 s of
+// the route. Each drive is driven again silent: what navigation announces, and when, is the same. The figures are
+// printed per extract.
 //
 //   start ==> along the route ==================================> end       (at 1.0 and 1.6 times)
 //   start ==> 35 s ==> + - - 25 s away, 450 m north, then the new route ->   (at 1.3 and 1.0 times)
@@ -106,6 +106,7 @@ struct Figures
     size_t repeated = 0;
     size_t warningsRepeated = 0;
     size_t destinationsUnheard = 0;
+    size_t destinationsPacked = 0;  // unheard, too close behind the two manoeuvres before to be told
     size_t silentDiffers = 0;  // drives whose announcements differ, heard and silent
     MorvaTest::AnnouncementLeads leads;
     std::vector<double> reroutes;  // seconds from a new route to its first word
@@ -127,8 +128,9 @@ struct Figures
         text << drives << " drives, " << sounds << " sounds (" << dropped << " dropped, " << cut << " cut, "
              << instructionsCut << " of them instructions); heard whole: " << leads.Describe() << "; " << outOfOrder
              << " sentences naming a later manoeuvre first, " << repeated << " announcements repeated, "
-             << warningsRepeated << " warnings repeated, " << destinationsUnheard << " destinations reached unheard, "
-             << silentDiffers << " drives announced otherwise silent"
+             << warningsRepeated << " warnings repeated, " << destinationsUnheard << " destinations reached unheard ("
+             << destinationsPacked << " more too close behind the two manoeuvres before), " << silentDiffers
+             << " drives announced otherwise silent"
              << "; " << reroutes.size() << " new routes heard after p50 " << quantile(0.5) << " s, worst "
              << (sorted.empty() ? 0.0 : sorted.back()) << " s; at most " << longestOff
              << " s off the route with no new route; lanes at " << laneJunctions << " junctions with turn:lanes, "
@@ -204,13 +206,7 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardWholeInTimeAndEachNewRouteAtOnc
         expectNone(MorvaTest::ManoeuvresNamedOutOfOrder(log), figures.outOfOrder);
         expectNone(MorvaTest::RepeatedAnnouncements(log), figures.repeated);
         expectNone(MorvaTest::RepeatedWarnings(log), figures.warningsRepeated);
-        // Counted, not yet held: a destination right behind a manoeuvre said as the "then" of the one before it has
-        // no sentence of its own in time.
-        for (const std::string& unheard : MorvaTest::UnheardDestinations(log))
-        {
-            ++figures.destinationsUnheard;
-            std::cout << unheard << "\n";
-        }
+        expectNone(MorvaTest::UnheardDestinations(log, &figures.destinationsPacked), figures.destinationsUnheard);
         for (const MorvaTest::RouteHearing& hearing : MorvaTest::RoutesHeard(log))
         {
             if (!hearing.heardAfter)

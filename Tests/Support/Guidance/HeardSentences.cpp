@@ -63,6 +63,29 @@ std::string At(double seconds)
     return text;
 }
 
+// Whether the route's end, reached at the given second, was reached within 8 s (the lead and the shortest sentence
+// of two manoeuvres) of the manoeuvre two before it, by the first fix at or past that one.
+bool PackedBehindTwo(const std::vector<LoggedJunction>& route, const std::vector<std::pair<double, double>>& fixes,
+                     double at)
+{
+    constexpr double kPacked = 8.0;
+    std::vector<double> manoeuvres;  // metres along
+    for (const LoggedJunction& junction : route)
+    {
+        if (IsManoeuvre(junction))
+            manoeuvres.push_back(junction.along);
+    }
+    if (manoeuvres.size() < 2)
+        return false;
+    const double twoBefore = manoeuvres[manoeuvres.size() - 2];
+    for (const auto& [along, seconds] : fixes)
+    {
+        if (along >= twoBefore)
+            return at - seconds < kPacked;
+    }
+    return false;
+}
+
 // The key of an event of the log, of its kind; empty for an event that has none.
 using KeyOf = std::function<std::string(const std::string& kind, const std::string& line)>;
 
@@ -195,8 +218,11 @@ std::vector<std::string> RepeatedWarnings(const std::string& log)
                    });
 }
 
-std::vector<std::string> UnheardDestinations(const std::string& log)
+std::vector<std::string> UnheardDestinations(const std::string& log, size_t* packed)
 {
+    const std::vector<LoggedJunction> junctions = ReadLoggedJunctions(log);
+    std::string route;
+    std::map<std::string, std::vector<std::pair<double, double>>> fixes;  // route to (metres along, seconds)
     std::vector<std::string> unheard;
     std::map<std::string, std::string> queued;  // "#n" to its words
     std::set<std::string> naming;               // the words of the sentences naming the destination
@@ -223,10 +249,21 @@ std::vector<std::string> UnheardDestinations(const std::string& log)
                       else if (what == "end" && naming.count(queued[serial]) != 0)
                           heard = true;
                   }
+                  else if (kind == "route")
+                      route = RouteOf(line);
+                  else if (kind == "fix" && line.find(" on along=") != std::string::npos)
+                  {
+                      const double along = std::stod(LogField(line, "along"));
+                      fixes[LogField(line, "route")].emplace_back(along, SecondsOf(line));
+                  }
                   else if (kind == "finish")
                   {
-                      if (!heard)
-                          unheard.push_back(At(SecondsOf(line)) + " finish with no sentence of the destination heard");
+                      const double at = SecondsOf(line);
+                      const bool excused = PackedBehindTwo(JunctionsOf(junctions, route), fixes[route], at);
+                      if (!heard && excused && packed)
+                          ++*packed;
+                      else if (!heard && !excused)
+                          unheard.push_back(At(at) + " finish with no sentence of the destination heard");
                       heard = false;
                   }
               });
