@@ -3,9 +3,10 @@
 // played through the sound queue. What is heard is held to the sounds' timeline in the log, not to what navigation
 // said: no instruction cut while heard, every manoeuvre heard whole in a sentence that ended at least 5 s before the
 // vehicle reached it at the speed driven (where the first fix on the route leaves that time), no sentence heard
-// after its junction was reached, each sentence naming the next manoeuvre first, no announcement made twice, and
-// each new route's first instruction heard within 1 s of the route. Each drive is driven again silent: what
-// navigation announces, and when, is the same. The figures are printed per extract.
+// after its junction was reached, each sentence naming the next manoeuvre first, no announcement or warning made
+// twice, the destination heard of before it is reached, and each new route's first instruction heard within 1 s of
+// the route. Each drive is driven again silent: what navigation announces, and when, is the same. The figures are
+// printed per extract.
 //
 //   start ==> along the route ==================================> end       (at 1.0 and 1.6 times)
 //   start ==> 35 s ==> + - - 25 s away, 450 m north, then the new route ->   (at 1.3 and 1.0 times)
@@ -17,13 +18,14 @@
 // warnings of the road ahead, lanes, signs, exits, directions, dangerous turns and the places on the route), whose
 // sounds compete with the instructions for the queue: a warning yields to an instruction. A vehicle off its route has
 // a new one within 5 s, also when it never joined the one before. Every lane advice spoken is that of the way in's
-// turn:lanes, as the extract tags them.
+// turn:lanes, as the extract tags them, and on the side of the turn.
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
 
 #include "Support/Goldens/Golden.h"
 #include "Support/Guidance/AnnouncementLeads.h"
 #include "Support/Guidance/HeardSentences.h"
 #include "Support/Guidance/OsmTurnLanes.h"
+#include "Support/Guidance/TurnWords.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
 
 #include "Routing/Source/Routing/Track/Route/IRoute.h"
@@ -102,6 +104,9 @@ struct Figures
     size_t instructionsCut = 0;
     size_t outOfOrder = 0;
     size_t repeated = 0;
+    size_t warningsRepeated = 0;
+    size_t destinationsUnheard = 0;
+    size_t destinationsPacked = 0;  // unheard, too close behind the two manoeuvres before to be told
     size_t silentDiffers = 0;  // drives whose announcements differ, heard and silent
     MorvaTest::AnnouncementLeads leads;
     std::vector<double> reroutes;  // seconds from a new route to its first word
@@ -111,6 +116,7 @@ struct Figures
     double longestOff = 0.0;  // seconds off the route with no new route
     size_t laneJunctions = 0;  // passed, with turn:lanes on the way in
     size_t lanesSpoken = 0;
+    size_t laneSides = 0;  // lane advices of a side's turn
 
     std::string Describe() const
     {
@@ -122,11 +128,13 @@ struct Figures
         text << drives << " drives, " << sounds << " sounds (" << dropped << " dropped, " << cut << " cut, "
              << instructionsCut << " of them instructions); heard whole: " << leads.Describe() << "; " << outOfOrder
              << " sentences naming a later manoeuvre first, " << repeated << " announcements repeated, "
-             << silentDiffers << " drives announced otherwise silent"
+             << warningsRepeated << " warnings repeated, " << destinationsUnheard << " destinations reached unheard ("
+             << destinationsPacked << " more too close behind the two manoeuvres before), " << silentDiffers
+             << " drives announced otherwise silent"
              << "; " << reroutes.size() << " new routes heard after p50 " << quantile(0.5) << " s, worst "
              << (sorted.empty() ? 0.0 : sorted.back()) << " s; at most " << longestOff
              << " s off the route with no new route; lanes at " << laneJunctions << " junctions with turn:lanes, "
-             << lanesSpoken << " spoken";
+             << lanesSpoken << " spoken, " << laneSides << " lane advices of a turn to one side";
         return text.str();
     }
 };
@@ -197,6 +205,8 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardWholeInTimeAndEachNewRouteAtOnc
         expectNone(MorvaTest::CutInstructions(log), figures.instructionsCut);
         expectNone(MorvaTest::ManoeuvresNamedOutOfOrder(log), figures.outOfOrder);
         expectNone(MorvaTest::RepeatedAnnouncements(log), figures.repeated);
+        expectNone(MorvaTest::RepeatedWarnings(log), figures.warningsRepeated);
+        expectNone(MorvaTest::UnheardDestinations(log, &figures.destinationsPacked), figures.destinationsUnheard);
         for (const MorvaTest::RouteHearing& hearing : MorvaTest::RoutesHeard(log))
         {
             if (!hearing.heardAfter)
@@ -211,6 +221,10 @@ TEST_P(HeardGuidanceDrives, EveryManoeuvreIsHeardWholeInTimeAndEachNewRouteAtOnc
         figures.laneJunctions += agreement.junctions;
         figures.lanesSpoken += agreement.spoken;
         for (const std::string& violation : agreement.violations)
+            ADD_FAILURE() << violation;
+        const MorvaTest::TurnWords sides = MorvaTest::CheckLaneSides(log);
+        figures.laneSides += sides.checked;
+        for (const std::string& violation : sides.violations)
             ADD_FAILURE() << violation;
         figures.sounds += Count(log, "queued");
         figures.dropped += Count(log, "dropped");

@@ -271,10 +271,10 @@ TEST_F(MonacoWarningsTest, TheLastCrossingIsPublishedAgainWithoutAWarningAndClea
     // Nothing more once it is off.
     ASSERT_EQ(lines.size(), 4u) << run.Log().Text();
     const auto fields = [](const std::string& line) { return line.substr(line.find(' ')); };
-    EXPECT_EQ(NavigationTest::TimeOf(lines[0]), 1470);
+    EXPECT_EQ(NavigationTest::TimeOf(lines[0]), 1320);
     EXPECT_EQ(NavigationTest::TimeOf(lines[1]), 1600);
     EXPECT_EQ(fields(lines[1]), fields(lines[0]));
-    EXPECT_EQ(NavigationTest::TimeOf(lines[2]), 2470);
+    EXPECT_EQ(NavigationTest::TimeOf(lines[2]), 2320);
     EXPECT_EQ(NavigationTest::TimeOf(lines[3]), 2700);
     EXPECT_EQ(fields(lines[3]), " railway none");
     EXPECT_EQ(NavigationTest::LinesOf(run.Log(), "warning", "railway").size(), 1u);

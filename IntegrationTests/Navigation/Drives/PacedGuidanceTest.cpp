@@ -3,12 +3,15 @@
 // (after the moment at which the instructions analyzer was started, 420 ms into each second), say the same
 // sentences at the same time after the first fix, heard and silent. On Liechtenstein, through the two double
 // roundabouts of Vaduz at twice the roads' speeds, where the sentences are said short when time is short, to the
-// destination's sentence and the finish. (Paced by its ticks, the later run said "there is no GPS signal" first,
-// and every sentence after from a fix a second old; the finish on its own timer came before the destination was
-// said.)
+// destination, named once and heard before the finish: 67 m after the right turn into Postgass, it is said as the
+// turn's "then" (said alone after the turn, a second from the end, it was dropped unheard). (Paced by its ticks, the
+// later run said "there is no GPS signal" first, and every sentence after from a fix a second old; the finish on its
+// own timer came before the destination was said.)
 //
 //   Austrasse ==> (roundabout) ==> (roundabout) ==> Postgass (turn right) ==> Städtle
 #include "Navigation/Drives/ExtractGuidanceDrives.h"
+
+#include "Support/Guidance/HeardSentences.h"
 
 #include <algorithm>
 #include <optional>
@@ -86,11 +89,13 @@ TEST_F(PacedGuidanceTest, TheSameFixesSayTheSameWhereverTheTicksFall)
         m_bSound = sound;
         const std::vector<std::string> onTheSeconds = Replayed(fixes, 0);
         EXPECT_GE(onTheSeconds.size(), 3u) << m_run->Log().Text();
-        EXPECT_EQ(std::count_if(onTheSeconds.begin(), onTheSeconds.end(),
-                                [](const std::string& line)
-                                { return line.find(" junction=2/0 ") != std::string::npos; }),
-                  1)
-            << "the destination said";
+        const auto namesTheDestination = [](const std::string& line)
+        { return line.find(" junction=2/") != std::string::npos || line.find(" then=2 ") != std::string::npos; };
+        EXPECT_EQ(std::count_if(onTheSeconds.begin(), onTheSeconds.end(), namesTheDestination), 1)
+            << "the destination said once";
+        if (sound)
+            EXPECT_EQ(MorvaTest::UnheardDestinations(m_run->Log().Text()), std::vector<std::string>{})
+                << m_run->Log().Text();
         EXPECT_EQ(Replayed(fixes, kAfterTheTicks), onTheSeconds) << m_run->Log().Text();
     }
 }

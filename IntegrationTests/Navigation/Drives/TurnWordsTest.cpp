@@ -1,16 +1,19 @@
 // The turn words of the routes' junctions against the routes' own bends, on every real extract: the seeded car
 // routes that the route checks drive (the first 40 pairs of nodes drawn with seed 2026), each junction held to the
-// angle bands of its type (Support/Guidance/TurnWords.h). And the check's own cases.
+// angle bands of its type (Support/Guidance/TurnWords.h), and each roundabout's exit count to the exits of its ring
+// in the extract (Support/Guidance/OsmRoundabouts.h). And the check's own cases.
 #include "Navigation/Drives/DriveFixtures.h"
 
 #include "DriveReplay/DriveRun.h"
 #include "DriveReplay/JunctionLines.h"
+#include "Support/Guidance/OsmRoundabouts.h"
 #include "Support/Guidance/TurnWords.h"
 #include "Support/RoutingGraph/OsmCarRules.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,23 +25,39 @@ constexpr int kInternal = 9;  // JIInternal
 
 using TurnWordsOnSeededRoutes = NavigationTest::ExtractDrives;
 
-TEST_P(TurnWordsOnSeededRoutes, EveryJunctionSaysTheTurnTheRouteMakes)
+struct SeededRoutes
 {
-    const MorvaTest::RoutingGraph::OsmCarRules rules(NavigationTest::ExtractFile(GetParam()));
+    size_t routes = 0;
+    std::vector<MorvaTest::LoggedJunction> junctions;
+};
+
+// The junctions of the extract's seeded routes, routed once for the checks of this file.
+const SeededRoutes& SeededRoutesOf(const std::string& extract)
+{
+    static std::map<std::string, SeededRoutes> routed;
+    if (const auto known = routed.find(extract); known != routed.end())
+        return known->second;
+    const MorvaTest::RoutingGraph::OsmCarRules rules(NavigationTest::ExtractFile(extract));
     const std::vector<Library::LONGPOSITION> ends = rules.RandomNodes(2 * kSeededPairs, 2026);
     DriveReplay::CDriveRun run({});
     std::string lines;
-    size_t routes = 0;
+    SeededRoutes seeded;
     for (size_t pair = 0; pair < kSeededPairs; ++pair)
     {
         const auto route = run.ComputeRoute({ends[2 * pair], ends[2 * pair + 1]});
         if (!route)
             continue;
-        ++routes;
+        ++seeded.routes;
         for (const std::string& line : DriveReplay::JunctionLines(route))
             lines += "t=0 junction R" + std::to_string(pair) + " " + line + "\n";
     }
-    const std::vector<MorvaTest::LoggedJunction> junctions = MorvaTest::ReadLoggedJunctions(lines);
+    seeded.junctions = MorvaTest::ReadLoggedJunctions(lines);
+    return routed[extract] = std::move(seeded);
+}
+
+TEST_P(TurnWordsOnSeededRoutes, EveryJunctionSaysTheTurnTheRouteMakes)
+{
+    const auto& [routes, junctions] = SeededRoutesOf(GetParam());
     const MorvaTest::TurnWords words = MorvaTest::CheckTurnWords(junctions);
     std::cout << GetParam() << ": " << routes << " routes, " << words.checked << " turn words, "
               << words.violations.size() << " against the bend\n";
@@ -51,6 +70,20 @@ TEST_P(TurnWordsOnSeededRoutes, EveryJunctionSaysTheTurnTheRouteMakes)
     // follows it.
     for (const MorvaTest::LoggedJunction& junction : junctions)
         EXPECT_FALSE(junction.type == kNoType && junction.info == kInternal) << junction.Name() << " has no type";
+}
+
+// Each roundabout passed says the exits of its ring in the extract, from where the route enters to the exit it takes
+// (service roads are exits too: a driver sees them).
+TEST_P(TurnWordsOnSeededRoutes, EveryRoundaboutSaysTheExitsOfItsRing)
+{
+    const MorvaTest::OsmRoundabouts rings(NavigationTest::ExtractFile(GetParam()).string());
+    const MorvaTest::RoundaboutAgreement agreement =
+        MorvaTest::CheckRoundaboutExits(SeededRoutesOf(GetParam()).junctions, rings);
+    std::cout << GetParam() << ": " << agreement.passages << " roundabout passages, " << agreement.unmatched
+              << " not on a ring of the extract, " << agreement.violations.size() << " against the ring\n";
+    EXPECT_LE(agreement.unmatched, agreement.passages / 10);
+    for (const std::string& violation : agreement.violations)
+        ADD_FAILURE() << violation;
 }
 
 INSTANTIATE_TEST_SUITE_P(Extracts, TurnWordsOnSeededRoutes, testing::ValuesIn(NavigationTest::kExtracts),

@@ -62,6 +62,50 @@ std::string At(double seconds)
     std::snprintf(text, sizeof text, "t=%.1f s", seconds);
     return text;
 }
+
+// Whether the route's end, reached at the given second, was reached within 8 s (the lead and the shortest sentence
+// of two manoeuvres) of the manoeuvre two before it, by the first fix at or past that one.
+bool PackedBehindTwo(const std::vector<LoggedJunction>& route, const std::vector<std::pair<double, double>>& fixes,
+                     double at)
+{
+    constexpr double kPacked = 8.0;
+    std::vector<double> manoeuvres;  // metres along
+    for (const LoggedJunction& junction : route)
+    {
+        if (IsManoeuvre(junction))
+            manoeuvres.push_back(junction.along);
+    }
+    if (manoeuvres.size() < 2)
+        return false;
+    const double twoBefore = manoeuvres[manoeuvres.size() - 2];
+    for (const auto& [along, seconds] : fixes)
+    {
+        if (along >= twoBefore)
+            return at - seconds < kPacked;
+    }
+    return false;
+}
+
+// The key of an event of the log, of its kind; empty for an event that has none.
+using KeyOf = std::function<std::string(const std::string& kind, const std::string& line)>;
+
+// The events whose key came before on the same route, each a line that ends with again.
+std::vector<std::string> Repeats(const std::string& log, const std::string& again, const KeyOf& keyOf)
+{
+    std::set<std::string> made;  // route, key
+    std::vector<std::string> repeated;
+    std::string route;
+    EachEvent(log,
+              [&](const std::string& kind, const std::string& line)
+              {
+                  if (kind == "route")
+                      route = RouteOf(line);
+                  const std::string key = keyOf(kind, line);
+                  if (!key.empty() && !made.insert(route + " " + key).second)
+                      repeated.push_back(At(SecondsOf(line)) + " " + route + " " + key + again);
+              });
+    return repeated;
+}
 }  // namespace
 
 std::vector<std::string> CutInstructions(const std::string& log)
@@ -147,25 +191,83 @@ std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log)
 
 std::vector<std::string> RepeatedAnnouncements(const std::string& log)
 {
-    std::set<std::string> made;  // route, phase, junction, the one after it
-    std::vector<std::string> repeated;
+    return Repeats(log, " again",
+                   [](const std::string& kind, const std::string& line) -> std::string
+                   {
+                       if (kind != "instruction" || !NamesAJunction(LogField(line, "say")))
+                           return "";
+                       // A sentence that adds the manoeuvre after it says something new.
+                       const std::string then = LogField(line, "then");
+                       return LogField(line, "say") + " of " + LogField(line, "at") +
+                              (then.empty() ? "" : " then " + then + " after " + LogField(line, "gap") + " m");
+                   });
+}
+
+std::vector<std::string> RepeatedWarnings(const std::string& log)
+{
+    return Repeats(log, " warned again",
+                   [](const std::string& kind, const std::string& line) -> std::string
+                   {
+                       const std::string place = LogField(line, "at");
+                       if (kind != "warning" || place.empty())
+                           return "";
+                       std::istringstream fields(line.substr(line.find(" warning ") + 9));
+                       std::string what;
+                       fields >> what;
+                       return what + " at=" + place;
+                   });
+}
+
+std::vector<std::string> UnheardDestinations(const std::string& log, size_t* packed)
+{
+    const std::vector<LoggedJunction> junctions = ReadLoggedJunctions(log);
     std::string route;
+    std::map<std::string, std::vector<std::pair<double, double>>> fixes;  // route to (metres along, seconds)
+    std::vector<std::string> unheard;
+    std::map<std::string, std::string> queued;  // "#n" to its words
+    std::set<std::string> naming;               // the words of the sentences naming the destination
+    bool heard = false;                         // since the last finish
     EachEvent(log,
               [&](const std::string& kind, const std::string& line)
               {
-                  if (kind == "route")
+                  const size_t words = line.find('"');
+                  if (kind == "instruction" && words != std::string::npos)
+                  {
+                      // The end's junction (type 2) of any info but a waypoint's (7), or the end after another.
+                      const std::string junction = LogField(line, "junction");
+                      if (NamesAJunction(LogField(line, "say")) &&
+                          ((junction.rfind("2/", 0) == 0 && junction != "2/7") || LogField(line, "then") == "2"))
+                          naming.insert(line.substr(words));
+                  }
+                  else if (kind == "audio")
+                  {
+                      std::istringstream fields(line.substr(line.find(" audio ") + 7));
+                      std::string what, serial;
+                      fields >> what >> serial;
+                      if (what == "queued" && words != std::string::npos)
+                          queued[serial] = line.substr(words);
+                      else if (what == "end" && naming.count(queued[serial]) != 0)
+                          heard = true;
+                  }
+                  else if (kind == "route")
                       route = RouteOf(line);
-                  if (kind != "instruction" || !NamesAJunction(LogField(line, "say")))
-                      return;
-                  // A sentence that adds the manoeuvre after it says something new.
-                  const std::string then = LogField(line, "then");
-                  const std::string key =
-                      route + " " + LogField(line, "say") + " of " + LogField(line, "at") +
-                      (then.empty() ? "" : " then " + then + " after " + LogField(line, "gap") + " m");
-                  if (!made.insert(key).second)
-                      repeated.push_back(At(SecondsOf(line)) + " " + key + " again");
+                  else if (kind == "fix" && line.find(" on along=") != std::string::npos)
+                  {
+                      const double along = std::stod(LogField(line, "along"));
+                      fixes[LogField(line, "route")].emplace_back(along, SecondsOf(line));
+                  }
+                  else if (kind == "finish")
+                  {
+                      const double at = SecondsOf(line);
+                      const bool excused = PackedBehindTwo(JunctionsOf(junctions, route), fixes[route], at);
+                      if (!heard && excused && packed)
+                          ++*packed;
+                      else if (!heard && !excused)
+                          unheard.push_back(At(at) + " finish with no sentence of the destination heard");
+                      heard = false;
+                  }
               });
-    return repeated;
+    return unheard;
 }
 
 std::string Announcements(const std::string& log)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,17 @@ std::vector<std::string> ManoeuvresNamedOutOfOrder(const std::string& log);
 // The announcements made twice: the same phase of the same junction of one route, with the same manoeuvre after it
 // or none.
 std::vector<std::string> RepeatedAnnouncements(const std::string& log);
+
+// The warnings given twice: the same danger (a turn, a camera, a level crossing, by its place) warned of again on one
+// route. A speeding warning, given again once the driver slowed down, is no repeat.
+std::vector<std::string> RepeatedWarnings(const std::string& log);
+
+// The finishes of a drive reached with no sentence naming the destination heard to its end before them (said by
+// itself or as the manoeuvre after the one before it): the driver arrives unwarned. One finding a finish. A
+// destination reached within 8 s (the 5 s lead and the shortest sentence of two manoeuvres) of the manoeuvre two
+// before it is not held to it, as AnnouncementLeads holds no manoeuvre so packed: a sentence names two manoeuvres at
+// most, and the first of them is told before it; packed counts those.
+std::vector<std::string> UnheardDestinations(const std::string& log, size_t* packed = nullptr);
 
 // The log as navigation made it, whether anyone heard it: without the sounds' timeline and the words of each
 // instruction and warning. Two runs of one drive, one heard and one silent, give the same.

@@ -1,6 +1,8 @@
 #include "Support/Guidance/TurnWords.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 namespace MorvaTest
 {
@@ -116,5 +118,36 @@ TurnWords CheckTurnWords(const std::vector<LoggedJunction>& junctions)
             words.violations.push_back(std::move(*violation));
     }
     return words;
+}
+TurnWords CheckLaneSides(const std::string& log)
+{
+    TurnWords sides;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+    {
+        int type = 0;
+        int info = 0;
+        int count = 0;
+        int take = 0;
+        int onTheLeft = 0;
+        // The lanes are spoken early and when preparing; an approach says the turn alone.
+        const std::string say = LogField(line, "say");
+        if ((say != "early" && say != "prepare") ||
+            std::sscanf(LogField(line, "junction").c_str(), "%d/%d", &type, &info) != 2 ||
+            std::sscanf(LogField(line, "lanes").c_str(), "%d/%d/%d", &count, &take, &onTheLeft) != 3)
+            continue;
+        // Types and infos of the route model: bear, turn, sharp and U-turn left 6 to 9, right 10 to 13; keep left 1
+        // and 13 to 15, right 2 and 16 to 18.
+        const bool left = (type >= 6 && type <= 9) || info == 1 || (info >= 13 && info <= 15);
+        const bool right = (type >= 10 && type <= 13) || info == 2 || (info >= 16 && info <= 18);
+        if (left == right || take >= count)
+            continue;
+        ++sides.checked;
+        const bool leftmost = onTheLeft == 0;
+        const bool rightmost = onTheLeft + take == count;
+        if ((left && rightmost && !leftmost) || (right && leftmost && !rightmost))
+            sides.violations.push_back(line.substr(0, line.find(" audio=")) + ": the lanes of the other side");
+    }
+    return sides;
 }
 }  // namespace MorvaTest

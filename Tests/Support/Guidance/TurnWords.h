@@ -34,4 +34,10 @@ struct TurnWords
 std::optional<std::string> TurnWordAgainstBend(const LoggedJunction& junction);
 std::optional<std::string> KeepWordAgainstBend(const LoggedJunction& junction);
 TurnWords CheckTurnWords(const std::vector<LoggedJunction>& junctions);
+
+// The side of the lanes each early or prepare instruction of a drive log speaks ("lanes=4/1/3": four lanes, one to
+// take, three on its left) against its junction's turn word: a turn, bear, sharp turn, U-turn or keep to one side is
+// never told only the lanes of the other side (the leftmost lanes for a right, the rightmost for a left); straight on
+// and the words of no side take any lanes.
+TurnWords CheckLaneSides(const std::string& log);
 }  // namespace MorvaTest

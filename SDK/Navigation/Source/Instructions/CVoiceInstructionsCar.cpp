@@ -307,7 +307,9 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
                 const double gap = next ? next->fromStartDistance - Routing::ManoeuvreEnd(part, at) : 0.0;
                 const bool close = (v > 0 && toJunction < kTooCloseSeconds) ||
                                    (distance <= kFarPrepare && int64_t(gap) < NextDirectionDistance());
-                if (close && next && next->type != CJunctionBaseData::JTEnd && !IsRoundaboutExit(junction->info))
+                if (close && next &&
+                    (next->type != CJunctionBaseData::JTEnd || ToldWithTheOneBefore(part, at, gap, v)) &&
+                    !IsRoundaboutExit(junction->info))
                 {
                     sentence.next = next;
                     sentence.nextDistance = d + next->fromStartDistance - J->fromStartDistance;
@@ -371,6 +373,28 @@ CVoiceInstructionsCar::OnTheFloor(const Routing::CTrackWPPartInterface& part, si
         at = Routing::NextManoeuvre(part, at);
     }
     return std::nullopt;
+}
+
+double CVoiceInstructionsCar::DestinationSeconds(const CJunctionEntry& end)
+{
+    CInstructionData alone;
+    alone.m_eSoundFlag = CInstructionData::SoundFlagApproaching;
+    alone.m_pJunction = &end;
+    return SpokenSeconds(alone);
+}
+
+bool CVoiceInstructionsCar::ToldWithTheOneBefore(const Routing::CTrackWPPartInterface& part, size_t before, double gap,
+                                                 double v) const
+{
+    const size_t at = Routing::NextManoeuvre(part, before);
+    const CJunctionEntry* const end = at < part.GetJunctionsCount() ? part.GetJunctionAt(int(at)) : nullptr;
+    if (!end || end->type != CJunctionBaseData::JTEnd || v <= 0 || !m_pRouteTrace ||
+        m_pRouteTrace->GetStatus().m_nWPPartIndex + 1 != m_pRouteTrace->GetWPPartsCount())
+        return false;
+    // A roundabout the route ends on, entered with no exit, says the arrival itself.
+    if (part.GetJunctionAt(int(before))->info == CJunctionBaseData::JIRoundaboutenter && at == before + 1)
+        return false;
+    return gap / v < kFloorMargin + DestinationSeconds(*end);
 }
 
 void CVoiceInstructionsCar::Tail(CInstructionData& data, CInstructionData::ESoundFlag flag, CJunctionEntry& J,
@@ -507,11 +531,15 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     const bool isEndType = J->type == CJunctionBaseData::JTEnd;
     const bool lastPart = partIndex + 1 == trace.GetWPPartsCount();
     const double remaining = part->GetLength() - trace.GetDistanceFromWPPartStart() - lead;
-    // Destination.
-    if (isEndType && lastPart && remaining < kDestinationLeft && !IsMinusOne(remaining))
+    // Destination: not again once said as the one after the manoeuvre before it; said once it is near, or sooner
+    // where waiting would leave it unheard before it is reached at the speed driven.
+    if (isEndType && lastPart && (J->AnnouncedSet() & kSaidAfterTheOneBefore) != 0)
+        return false;
+    if (isEndType && lastPart && !IsMinusOne(remaining) && !Holds(*J, CInstructionData::SoundFlagApproaching))
     {
         const double near = Library::Geometry::HaversineDistance(J->position.d(), trace.GetPosition(false)) - lead;
-        if (near < kDestinationNear && !Holds(*J, CInstructionData::SoundFlagApproaching))
+        if ((remaining < kDestinationLeft && near < kDestinationNear) ||
+            (v > 0 && remaining / v < kFloorMargin + DestinationSeconds(*J)))
         {
             J->AddAnnounced(CInstructionData::SoundFlagApproaching);
             Announce(data, CInstructionData::SoundFlagApproaching, *J);
@@ -544,7 +572,8 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
             data.m_pNextJunction = N;
             data.m_dNextJunctionDistance = d + N->fromStartDistance - J->fromStartDistance;
             data.m_dJunctionsGap = gap;
-            if (N->type == CJunctionBaseData::JTEnd || Holds(*J, CInstructionData::SoundFlagApproaching))
+            if ((N->type == CJunctionBaseData::JTEnd && !ToldWithTheOneBefore(*part, size_t(index), gap, floorSpeed)) ||
+                Holds(*J, CInstructionData::SoundFlagApproaching))
                 DropNext(data);
         }
     }

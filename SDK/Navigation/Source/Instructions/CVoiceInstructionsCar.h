@@ -68,6 +68,12 @@ private:
     std::optional<FloorSentence> OnTheFloor(const Routing::CTrackWPPartInterface& part, size_t index, double d,
                                             double v, double pace, const Audio::CInstructionData& data, double wait,
                                             double age, bool always) const;
+    // Seconds the destination's own sentence takes.
+    static double DestinationSeconds(const Routing::CJunctionEntry& end);
+    // Whether the manoeuvre after the one at index before is the destination, so close behind it (gap metres at v)
+    // that its own sentence, said at the run after that one is passed, would not be heard before it is reached: then
+    // it is said as the one after that manoeuvre ("then you will arrive at your destination"), and not again.
+    bool ToldWithTheOneBefore(const Routing::CTrackWPPartInterface& part, size_t before, double gap, double v) const;
     // The announcement due in this run, filled into data; false when none is.
     bool Decide(Audio::CInstructionData& data, const Position::CLocationBundle& location);
     CarTiming::Road RoadOf(const Routing::CJunctionEntry& J) const;

@@ -40,7 +40,10 @@ TEST(TurnPublicationTest, AChangedTurnIsPublishedAndEachPlaceWarnedOfOnce)
         {"into the turn and on",
          {{Turn(kA, 100.0), true, true}, {Turn(kA, 0.0, true), true, false}, {Turn(kA, 80.0), true, false}}},
         {"already in the turn", {{Turn(kA, 0.0, true), true, false}, {Turn(kA, 80.0), true, false}}},
-        {"gone and back", {{Turn(kA, 100.0), true, true}, {CTurnInfo(), true, false}, {Turn(kA, 100.0), true, true}}},
+        {"missed once and found again",
+         {{Turn(kA, 100.0), true, true}, {CTurnInfo(), true, false}, {Turn(kA, 90.0), true, false}}},
+        {"another turn between",
+         {{Turn(kA, 100.0), true, true}, {Turn(kB, 90.0), true, true}, {Turn(kA, 80.0), true, true}}},
     };
     for (const auto& c : cases)
     {

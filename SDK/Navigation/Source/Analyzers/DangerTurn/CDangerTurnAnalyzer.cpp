@@ -65,14 +65,12 @@ CTurnPublication::Decision CTurnPublication::Receive(const CTurnInfo& turn)
     if (!(m_lastTurn != turn))
         return decision;
     decision.publish = true;
-    if (turn.m_position.IsValid())
+    // A turn is warned of once, and once in it no more: the empty result between two runs that find it again (a
+    // search that missed it once) makes it no new turn.
+    if (turn.m_position.IsValid() && turn.m_position != m_warnedPosition)
     {
-        if (m_lastTurn.m_position != turn.m_position)
-            m_bWarningPlayed = false;
-        if (turn.m_bMerged)
-            m_bWarningPlayed = true;
-        else if (!m_bWarningPlayed)
-            decision.sound = m_bWarningPlayed = true;
+        decision.sound = !turn.m_bMerged;
+        m_warnedPosition = turn.m_position;
     }
     m_lastTurn = turn;
     return decision;

@@ -17,7 +17,7 @@ namespace Navigation
 {
 // What the analyzer does with each result of the search: publish it when it differs from the last one published
 // (position and shape points apart), and ask for the warning sound once per turn position, never for a turn the
-// vehicle is already in. The empty result has no position, so a turn that comes back after it is warned of again.
+// vehicle is already in; a turn found again after an empty result is not warned of again.
 class CTurnPublication
 {
 public:
@@ -32,7 +32,7 @@ public:
 
 private:
     CTurnInfo m_lastTurn;
-    bool m_bWarningPlayed = false;
+    Library::LONGPOSITION m_warnedPosition;  // of the last turn warned of, or the vehicle was in
 };
 
 // The next dangerous turn ahead (CDangerTurnTask), published when it changed, and its warning sound asked for once
@@ -40,7 +40,10 @@ private:
 class CDangerTurnAnalyzer : public CBaseAnalyzer
 {
 public:
-    using CBaseAnalyzer::CBaseAnalyzer;
+    explicit CDangerTurnAnalyzer(CWarnAnalyzerManager* manager)
+        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kDangerTurn)
+    {
+    }
 
     void PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory) override;
     void AnalyzerTask() override;

@@ -26,14 +26,10 @@ namespace
 {
 // A run that has lasted this long is reported at every tick it blocks.
 constexpr uint32_t kSlowRunMilliseconds = 1000;
-// After a fix, the runs of the analyzers paced by each fix have published what they found of it; at no moment of
-// the next fix of a receiver at 1 or 2 Hz, and soon enough to leave the most time to say it.
-constexpr int32_t kAfterTheFix = 250;
-// Later, what those runs said of the fix is out: the finish found at a fix leaves that fix's sentence said.
-constexpr int32_t kAfterWhatTheFixSaid = 400;
 }  // namespace
 
-CBaseAnalyzer::CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace) : m_ePace(pace), m_pManager(manager)
+CBaseAnalyzer::CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace, int32_t afterTheFix)
+    : m_ePace(pace), m_nAfterTheFix(afterTheFix), m_pManager(manager)
 {
     if (!m_pManager)
         return;
@@ -113,7 +109,7 @@ void CBaseAnalyzer::FixPublished(const Position::CLocationBundle&)
         return;
     const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
     m_nAfterFixId = Services().timer.Schedule(
-        nullptr, m_ePace == EPace::AfterEachFix ? kAfterTheFix : kAfterWhatTheFixSaid,
+        nullptr, m_nAfterTheFix,
         [self]
         {
             const std::shared_ptr<CBaseAnalyzer> analyzer = self.lock();

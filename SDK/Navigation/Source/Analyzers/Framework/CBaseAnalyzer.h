@@ -35,12 +35,28 @@ class CWarnAnalyzerManager;
 class INavigationSignals;
 struct NavigationServices;
 
+// Milliseconds after each fix at which the analyzers paced AfterEachFix run: each at a moment of its own, so that no
+// two hand on what they found (sounds for the queue above all) at one moment, and none at the moment of the next fix
+// of a receiver at 1 or 2 Hz.
+namespace AfterTheFix
+{
+// What those paced EachFix found of the fix is out, and the most time is left to say it.
+constexpr int32_t kInstructions = 250;
+// The warnings and places of the road ahead: after the instruction of the fix is in the queue, one after another.
+constexpr int32_t kSpeedLimit = 300;
+constexpr int32_t kRadar = 310;
+constexpr int32_t kRailway = 320;
+constexpr int32_t kDangerTurn = 330;
+constexpr int32_t kPoisOnRoute = 340;
+// What was said of the fix is out: the finish found at a fix leaves that fix's sentence said.
+constexpr int32_t kWaypointPass = 400;
+}  // namespace AfterTheFix
+
 // The base of every analyzer: a repeating timer on the engine timer (1000 ms unless the analyzer sets another
 // period), and on each tick a fresh trajectory of the vehicle's location, after which the analyzer's own
 // PrepareParams and AnalyzerTask run on the dispatcher. An analyzer paced by the fixes runs on each location the
-// position module publishes instead (EachFix), or once a while after it (AfterEachFix: with what those of EachFix
-// found of it; AfterWhatEachFixSaid later still, once the instructions of the fix are out), its timer counting from
-// the last fix at one and a half periods (so it ticks only once none comes):
+// position module publishes instead (EachFix), or once its moment after it (AfterEachFix, AfterTheFix), its timer
+// counting from the last fix at one and a half periods (so it ticks only once none comes):
 // what it decides then depends on the fixes and their times alone, not on how a tick falls between two of them. A tick
 // that finds the previous run going is skipped (with a warning once that run has lasted more than 1000 ms); no run
 // starts while an alternative route is being computed or where ShouldRun refuses the country of the road under the
@@ -59,10 +75,10 @@ public:
         Timer,
         EachFix,
         AfterEachFix,
-        AfterWhatEachFixSaid,
     };
 
-    explicit CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace = EPace::Timer);
+    // afterTheFix: milliseconds, AfterEachFix.
+    explicit CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace = EPace::Timer, int32_t afterTheFix = 0);
     ~CBaseAnalyzer() override;
     CBaseAnalyzer(const CBaseAnalyzer&) = delete;
     CBaseAnalyzer& operator=(const CBaseAnalyzer&) = delete;
@@ -141,6 +157,7 @@ private:
     void Run(Library::CFuture<std::unique_ptr<Position::ITrajectory>> trajectory);
 
     const EPace m_ePace;
+    const int32_t m_nAfterTheFix;  // ms
     std::atomic<unsigned int> m_nRepeatTime{1000};
     uint32_t m_nTimerId = 0;     // 0: not scheduled
     uint32_t m_nAfterFixId = 0;  // the run after a fix, AfterEachFix; 0: none due

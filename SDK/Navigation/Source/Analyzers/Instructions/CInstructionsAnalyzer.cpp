@@ -51,7 +51,7 @@ bool CInstructionTask::UpdateStatus(Audio::CInstructionData& data)
 }
 
 CInstructionsAnalyzer::CInstructionsAnalyzer(CWarnAnalyzerManager* manager, bool alwaysForced)
-    : CBaseAnalyzer(manager, EPace::AfterEachFix), m_bAlwaysForced(alwaysForced)
+    : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kInstructions), m_bAlwaysForced(alwaysForced)
 {
     Signals().m_lanesChanged.connect(this, &CInstructionsAnalyzer::KeepLanes);
     Signals().m_signpostsChanged.connect(this, &CInstructionsAnalyzer::KeepSigns);

@@ -97,12 +97,10 @@ void CRadarAnalyzer::Notify(const CRadarInfo& info)
 
 void CRadarAnalyzer::PlayWarnSound(const CRadarInfo& info)
 {
-    if (info.m_position != m_lastWarnedPosition)
-        m_bWarningPlayed = false;
-    if (info.m_position.IsValid() && !m_bWarningPlayed)
+    // Once a camera: not again when it comes back after a run that found none.
+    if (info.m_position.IsValid() && info.m_position != m_lastWarnedPosition)
     {
         Signals().m_audioWarningReady.emit(std::make_shared<CRadarInfo>(info));
-        m_bWarningPlayed = true;
         m_lastWarnedPosition = info.m_position;
     }
 }

@@ -21,7 +21,10 @@ namespace Navigation
 class CRadarAnalyzer : public CBaseAnalyzer
 {
 public:
-    using CBaseAnalyzer::CBaseAnalyzer;
+    explicit CRadarAnalyzer(CWarnAnalyzerManager* manager)
+        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kRadar)
+    {
+    }
 
     void PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory) override;
     void AnalyzerTask() override;
@@ -41,6 +44,5 @@ private:
     CRadarInfo m_lastInfo;
     CSectionRadars m_sectionRadars;
     Library::LONGPOSITION m_lastWarnedPosition;
-    bool m_bWarningPlayed = false;
 };
 }  // namespace Navigation

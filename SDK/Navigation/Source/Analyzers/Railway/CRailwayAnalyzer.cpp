@@ -192,12 +192,11 @@ void CRailwayAnalyzer::Notify(const CRailwayInfo& info)
 
 void CRailwayAnalyzer::PlayWarnSound(const CRailwayInfo& info)
 {
-    if (info.m_position != m_lastInfo.m_position)
-        m_bWarningPlayed = false;
-    else if (m_bWarningPlayed)
+    // Once a crossing: not again when it comes back after a run that found none.
+    if (info.m_position == m_lastWarnedPosition)
         return;
     const auto warning = std::make_shared<CRailwayInfo>(info);
-    m_bWarningPlayed = true;
+    m_lastWarnedPosition = info.m_position;
     Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create("RailwayWarning",
                                                                        [self = SharedSelf<CRailwayAnalyzer>(), warning]
                                                                        {

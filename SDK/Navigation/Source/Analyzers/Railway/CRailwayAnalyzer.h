@@ -20,7 +20,10 @@ namespace Navigation
 class CRailwayAnalyzer : public CBaseAnalyzer
 {
 public:
-    using CBaseAnalyzer::CBaseAnalyzer;
+    explicit CRailwayAnalyzer(CWarnAnalyzerManager* manager)
+        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kRailway)
+    {
+    }
 
     void PrepareParams(std::unique_ptr<Position::ITrajectory>&& trajectory) override;
     void AnalyzerTask() override;
@@ -47,6 +50,6 @@ private:
     Position::CLocation m_location;
     std::shared_ptr<Position::ITrajectory> m_pTrajectory;
     Routing::ERouteVehicle m_eVehicleType{};
-    bool m_bWarningPlayed = false;
+    Library::LONGPOSITION m_lastWarnedPosition;
 };
 }  // namespace Navigation

@@ -16,7 +16,10 @@ namespace Navigation
 class CSpeedLimitAnalyzer : public CBaseAnalyzer
 {
 public:
-    using CBaseAnalyzer::CBaseAnalyzer;
+    explicit CSpeedLimitAnalyzer(CWarnAnalyzerManager* manager)
+        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kSpeedLimit)
+    {
+    }
 
     // Whether a changed record is warned of: when speeding starts, once until the vehicle has slowed to 10 km/h
     // below the limit or the limit changed.

@@ -24,7 +24,7 @@ constexpr uint32_t kStoppedLongMilliseconds = 20000;
 // Paced by the fixes, after what the instructions said of each: the destination's sentence of the fix that reaches
 // it is said before the finish ends the guidance, wherever the fixes fall between ticks.
 CWaypointPassAnalyzer::CWaypointPassAnalyzer(CWarnAnalyzerManager* manager)
-    : CBaseAnalyzer(manager, EPace::AfterWhatEachFixSaid)
+    : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kWaypointPass)
 {
     Services().position.m_locationUpdated.connect(this, &CWaypointPassAnalyzer::DidUpdateLocation);
     Signals().m_currentRouteChanged.connect(this, &CWaypointPassAnalyzer::OnRouteChanged);
