@@ -6,6 +6,7 @@
 #include "Routing/Support/MonacoRouting.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 #include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
@@ -16,12 +17,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -30,6 +37,33 @@ using RoutingTest::OsmExtract;
 Library::CFuture<std::list<CRoadAvoid>> NoTraffic(const Routing::CRouteComputeSettings&)
 {
     return Library::MakeReadyFuture(std::list<CRoadAvoid>());
+}
+
+// The reference: the cheapest costs over the metric's turns from a node to each node's end (forwards), or from each
+// node's end to it (backwards), over level 0 alone.
+std::vector<double> CostsOverTurns(const RouteCompute::Overlay::OverlayMetric& metric, uint32_t from, bool forward)
+{
+    std::vector<double> costs(metric.Topology().NodeCount(), std::numeric_limits<double>::infinity());
+    std::vector<std::pair<double, uint32_t>> heap{{0.0, from}};
+    costs[from] = 0.0;
+    while (!heap.empty())
+    {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        const auto [cost, node] = heap.back();
+        heap.pop_back();
+        if (cost > costs[node])
+            continue;
+        for (const RouteCompute::Overlay::Turn& turn : forward ? metric.TurnsFrom(node) : metric.TurnsInto(node))
+        {
+            if (cost + turn.cost < costs[turn.to])
+            {
+                costs[turn.to] = cost + turn.cost;
+                heap.emplace_back(costs[turn.to], turn.to);
+                std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            }
+        }
+    }
+    return costs;
 }
 
 struct Leg
@@ -139,6 +173,21 @@ protected:
         return Leg{leg.routed, leg.cost, status.GetLastError()};
     }
 
+    // The metric the kind's leg is planned over.
+    std::shared_ptr<const RouteCompute::Overlay::OverlayMetric> MetricOf(const Routing::CComputeRequest& from,
+                                                                         const Routing::CComputeRequest& to,
+                                                                         const Kind& kind)
+    {
+        Routing::CRouteComputeSettings settings = SettingsOf(kind);
+        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
+        Routing::CComputeStatus status(nullptr, {});
+        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
+        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
+        const auto search = SearchOf(kind, status, settings, start.get(), target.get(),
+                                     RouteCompute::RouteComputeBase::EGraph::PlannedWay);
+        return Overlays().MetricFor(*m_provider, *search);
+    }
+
     // One store for the suite's legs, as the routing module keeps one for its computations.
     static RouteCompute::Overlay::RouteOverlays& Overlays()
     {
@@ -206,6 +255,51 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
         else
             EXPECT_EQ(routed, routable);
     }
+}
+
+// The corridor of the car's metric between seeded roads, built from the cells' cliques, holds every node of a way
+// over the turns within its bound, and no other.
+TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound)
+{
+    const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(1, 2026);
+    const Kind kind{Routing::CarBasic, Routing::Fastest, "car fastest"};
+    const auto metric =
+        MetricOf(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle), kind);
+    ASSERT_NE(metric, nullptr);
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<uint32_t> anyNode(0, static_cast<uint32_t>(metric->Topology().NodeCount() - 1));
+    size_t checked = 0;
+    for (int tries = 0; checked < 4 && tries < 64; ++tries)
+    {
+        const uint32_t from = anyNode(random);
+        const uint32_t to = anyNode(random);
+        const std::vector<double> out = CostsOverTurns(*metric, from, true);
+        if (out[to] == std::numeric_limits<double>::infinity() || out[to] == 0.0)
+            continue;
+        ++checked;
+        const std::vector<double> back = CostsOverTurns(*metric, to, false);
+        for (const double slack : {0.0001, 0.01, 0.2, 1.0})
+        {
+            SCOPED_TRACE("nodes " + std::to_string(from) + " to " + std::to_string(to) + ", slack " +
+                         std::to_string(slack));
+            const double bound = out[to] * (1.0 + slack);
+            std::vector<uint32_t> corridor = RouteCompute::Overlay::CorridorWithin(*metric, {{from, 0.0}},
+                                                                                     {{to, 0.0}}, bound);
+            std::sort(corridor.begin(), corridor.end());
+            EXPECT_EQ(std::adjacent_find(corridor.begin(), corridor.end()), corridor.end()) << "a node twice";
+            size_t missing = 0;
+            size_t beyond = 0;
+            for (uint32_t node = 0; node < out.size(); ++node)
+            {
+                const bool held = std::binary_search(corridor.begin(), corridor.end(), node);
+                missing += !held && out[node] + back[node] <= bound;
+                beyond += held && out[node] + back[node] > bound * (1.0 + 1e-6);
+            }
+            EXPECT_EQ(missing, 0U) << "of " << corridor.size();
+            EXPECT_EQ(beyond, 0U) << "of " << corridor.size();
+        }
+    }
+    EXPECT_EQ(checked, 4U);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<OsmExtract>& info)

@@ -21,10 +21,13 @@ namespace RouteCompute::Overlay
 namespace
 {
 constexpr double kRelativeTolerance = 1e-4;
-// Searches kept to a corridor after the planned way's, each bound the plan's cost with a slack that grows.
-constexpr int kCorridorRounds = 4;
-constexpr double kFirstSlack = 0.05;
+// Searches kept to a corridor after the planned way's, each bound the plan's cost with a slack that grows up to the
+// widest: from a narrow one where the search drove the planned way (dearer), a wider one where it found no route
+// there (a ban over a via road on the way, most often, and a dearer drive around it).
+constexpr double kFirstSlackDriven = 0.01;
+constexpr double kFirstSlack = 0.2;
 constexpr double kSlackGrowth = 4.0;
+constexpr double kWidestSlack = 3.2;
 
 using RoadKey = std::pair<uint32_t, uint32_t>;  // map, road offset
 
@@ -195,21 +198,32 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     // The cheapest drive most often costs little more than the plan, and a narrow corridor is searched fast: the
     // bounds widen from just above the plan to what the search found on the planned way.
     double upper = run.found ? *run.cost : std::numeric_limits<double>::infinity();
-    double slack = kFirstSlack;
-    for (int round = 0; round < kCorridorRounds; ++round, slack *= kSlackGrowth)
+    double slack = run.found ? kFirstSlackDriven : kFirstSlack;
+    size_t searchedWithout = 0;  // the nodes of the widest corridor searched without a route
+    for (;; slack = std::min(slack * kSlackGrowth, kWidestSlack))
     {
-        const bool last = upper <= planned * (1.0 + slack);
-        const double within = (last ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
+        const bool last = slack >= kWidestSlack || upper <= planned * (1.0 + slack);
+        const double within = std::min(upper, planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
+        const std::vector<uint32_t> corridor = CorridorWithin(metric, sources, targets, within);
+        // The corridors grow with their bounds: one no wider than one searched without a route holds none either.
+        if (corridor.size() == searchedWithout)
+        {
+            if (last)
+                break;
+            continue;
+        }
         const std::unique_ptr<RouteComputeBase> fresh = again(RouteComputeBase::EGraph::PlannedWay);
         if (!fresh || !fresh->IsSetUp())
             break;
-        run = RunKeptTo(*fresh, topology, CorridorWithin(metric, sources, targets, within), path, visited, arrival);
+        run = RunKeptTo(*fresh, topology, corridor, path, visited, arrival);
         if (run.found && (!run.cost || *run.cost <= within))
             return {true, {}, run.cost};
         if (last)
             break;
         if (run.found)
             upper = std::min(upper, *run.cost);
+        else
+            searchedWithout = corridor.size();
     }
     path.clear();
     return {false, fallback, {}};
