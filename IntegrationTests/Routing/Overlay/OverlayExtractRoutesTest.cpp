@@ -174,9 +174,8 @@ protected:
     }
 
     // The metric the kind's leg is planned over.
-    std::shared_ptr<const RouteCompute::Overlay::OverlayMetric> MetricOf(const Routing::CComputeRequest& from,
-                                                                         const Routing::CComputeRequest& to,
-                                                                         const Kind& kind)
+    std::shared_ptr<const RouteCompute::Overlay::OverlayMetric>
+    MetricOf(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to, const Kind& kind)
     {
         Routing::CRouteComputeSettings settings = SettingsOf(kind);
         settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
@@ -283,8 +282,8 @@ TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound
             SCOPED_TRACE("nodes " + std::to_string(from) + " to " + std::to_string(to) + ", slack " +
                          std::to_string(slack));
             const double bound = out[to] * (1.0 + slack);
-            std::vector<uint32_t> corridor = RouteCompute::Overlay::CorridorWithin(*metric, {{from, 0.0}},
-                                                                                     {{to, 0.0}}, bound);
+            std::vector<uint32_t> corridor =
+                RouteCompute::Overlay::CorridorWithin(*metric, {{from, 0.0}}, {{to, 0.0}}, bound);
             std::sort(corridor.begin(), corridor.end());
             EXPECT_EQ(std::adjacent_find(corridor.begin(), corridor.end()), corridor.end()) << "a node twice";
             size_t missing = 0;

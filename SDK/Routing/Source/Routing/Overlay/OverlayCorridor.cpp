@@ -49,7 +49,8 @@ public:
             if (from != nullptr && toTargets.Find(entry) != nullptr)
                 Offer(m_forward, entry, from->cost);
         }
-        Run(m_forward, [&](uint32_t node, double cost)
+        Run(m_forward,
+            [&](uint32_t node, double cost)
             {
                 for (const Turn& turn : m_metric.TurnsFrom(node))
                 {

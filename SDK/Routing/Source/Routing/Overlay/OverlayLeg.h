@@ -42,9 +42,9 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(EGraph graph
 // (again) and kept to the corridor of every way over the overlay that costs at most a bound, which holds every
 // cheaper drive: 1% above the plan where the search drove the way, 20% where it found none there, then wider a few
 // times up to what the search found; a corridor no wider than one without a route is not searched; a route within
-// the bound is the leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
-// No way over the overlay is no drive of a car: a search over the whole graph set up again names the end cut off as
-// its run out front would, ended once that end is known (EndOnceCutOffEndKnown); none is set up where the
+// the bound is the leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds
+// no corridor. No way over the overlay is no drive of a car: a search over the whole graph set up again names the end
+// cut off as its run out front would, ended once that end is known (EndOnceCutOffEndKnown); none is set up where the
 // destination's side is smaller than the roads the overlay's turns surely lead to from the start (StartSideReach).
 // A walk may end on roads for walkers' ends only, which no turn of the overlay takes: the search over the whole graph
 // answers it.

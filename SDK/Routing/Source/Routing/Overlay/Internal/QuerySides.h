@@ -32,7 +32,8 @@ using QueryLabels = Root::CFlatHashMap<uint32_t, QueryLabel, std::hash<uint32_t>
 class QueryLevels
 {
 public:
-    QueryLevels(const OverlayMetric& metric, const std::vector<QueryEnd>& sources, const std::vector<QueryEnd>& targets);
+    QueryLevels(const OverlayMetric& metric, const std::vector<QueryEnd>& sources,
+                const std::vector<QueryEnd>& targets);
 
     // The highest level whose cell holds no end; 0 where the level-1 cell holds one. Forwards the node's own cell,
     // backwards the cell it leaves.
@@ -51,8 +52,8 @@ private:
 class QuerySide
 {
 public:
-    QuerySide(const OverlayMetric& metric, const QueryLevels& levels, bool forward,
-              double bound = kUnreachedCost, const QueryLabels* other = nullptr);
+    QuerySide(const OverlayMetric& metric, const QueryLevels& levels, bool forward, double bound = kUnreachedCost,
+              const QueryLabels* other = nullptr);
 
     void Seed(const QueryEnd& end) { Offer(end.node, end.cost, OverlayTopology::kNone, 0); }
     double MinKey() const { return m_queue.empty() ? kUnreachedCost : m_queue.top().first; }
