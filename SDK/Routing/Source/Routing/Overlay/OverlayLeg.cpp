@@ -36,33 +36,6 @@ RoadKey KeyOf(const CGraphElement& element)
     return {element.GetIso().GetPacked(), element.m_nRoadOffset};
 }
 
-// The roads where the search arrives at the target: the arrivals at each junction of the target's road where it may
-// arrive, each with what its last move costs.
-std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology& topology)
-{
-    const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
-    std::vector<QueryEnd> targets;
-    std::vector<const EndpointPoint*> points{&target.m_primaryPoint};
-    if (target.m_bHasSecondary)
-        points.push_back(&target.m_secondaryPoint);
-    for (const EndpointPoint* point : points)
-    {
-        const std::optional<uint32_t> junction = topology.JunctionOf(point->m_iso, point->m_nPointOffset);
-        if (!junction)
-            continue;
-        // At a border the drive arrives over either map's roads.
-        for (const uint32_t same : topology.JunctionsAt(*junction))
-        {
-            for (const uint32_t node : topology.Arrivals(same))
-            {
-                if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
-                    targets.push_back({node, *cost});
-            }
-        }
-    }
-    return targets;
-}
-
 const char* RefusalOf(const RouteComputeBase& search, const OverlayMetric& metric)
 {
     if (!search.Target().IsExact())
@@ -119,6 +92,26 @@ std::vector<uint32_t> TargetJunctions(const RouteComputeBase& search, const Over
         }
     }
     return junctions;
+}
+
+// The roads where the search arrives at the target: the arrivals at each of those junctions, each with what its last
+// move costs.
+std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology& topology)
+{
+    std::vector<QueryEnd> targets;
+    for (const uint32_t junction : TargetJunctions(search, topology))
+    {
+        // At a border the drive arrives over either map's roads.
+        for (const uint32_t same : topology.JunctionsAt(junction))
+        {
+            for (const uint32_t node : topology.Arrivals(same))
+            {
+                if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
+                    targets.push_back({node, *cost});
+            }
+        }
+    }
+    return targets;
 }
 
 // The leg the overlay finds no way for.
