@@ -4,6 +4,7 @@
 // legs are answered over the overlay; the others are left to the search, each with its reason.
 #include "Routing/Reference/OsmExtracts.h"
 #include "Routing/Support/MonacoRouting.h"
+#include "Routing/Support/OverlayLegRun.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
@@ -140,51 +141,27 @@ protected:
     }
 
     // The leg over the overlay; none, with the reason in fallback, where it is left to the search.
+    RoutingTest::OverlayLegRun RunOverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                                              const Kind& kind)
+    {
+        const auto makeSearch = [&](Routing::CComputeStatus& status, Routing::CRouteComputeSettings& settings,
+                                    const RouteCompute::Track::CWaypoint* start, RouteCompute::Track::CWaypoint* target,
+                                    RouteCompute::RouteComputeBase::EGraph graph)
+        { return SearchOf(kind, status, settings, start, target, graph); };
+        std::list<CGraphElement> path;
+        return RoutingTest::RunOverOverlay(*m_provider, Overlays(), SettingsOf(kind), from, to, makeSearch, path);
+    }
+
     std::optional<Leg> OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
                                    const Kind& kind, std::string& fallback)
     {
-        Routing::CRouteComputeSettings settings = SettingsOf(kind);
-        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        Routing::CComputeStatus status(nullptr, {});
-        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        const auto plannedSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
+        const RoutingTest::OverlayLegRun run = RunOverOverlay(from, to, kind);
+        if (!run.metric || (!run.leg.routed && !run.leg.fallbackReason.empty()))
         {
-            status.ResetError();
-            return SearchOf(kind, status, settings, start.get(), target.get(), graph);
-        };
-        const auto search = plannedSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
-        const auto metric = Overlays().MetricFor(*m_provider, *search);
-        if (!metric)
-        {
-            fallback = "no overlay";
+            fallback = run.metric ? run.leg.fallbackReason : "no overlay";
             return std::nullopt;
         }
-        std::list<CGraphElement> path;
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        const RouteCompute::Overlay::OverlayLeg leg =
-            RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
-        if (!leg.routed && !leg.fallbackReason.empty())
-        {
-            fallback = leg.fallbackReason;
-            return std::nullopt;
-        }
-        return Leg{leg.routed, leg.cost, status.GetLastError()};
-    }
-
-    // The metric the kind's leg is planned over.
-    std::shared_ptr<const RouteCompute::Overlay::OverlayMetric>
-    MetricOf(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to, const Kind& kind)
-    {
-        Routing::CRouteComputeSettings settings = SettingsOf(kind);
-        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        Routing::CComputeStatus status(nullptr, {});
-        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        const auto search = SearchOf(kind, status, settings, start.get(), target.get(),
-                                     RouteCompute::RouteComputeBase::EGraph::PlannedWay);
-        return Overlays().MetricFor(*m_provider, *search);
+        return Leg{run.leg.routed, run.leg.cost, run.result};
     }
 
     // One store for the suite's legs, as the routing module keeps one for its computations.
@@ -263,7 +240,8 @@ TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound
     const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(1, 2026);
     const Kind kind{Routing::CarBasic, Routing::Fastest, "car fastest"};
     const auto metric =
-        MetricOf(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle), kind);
+        RunOverOverlay(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle), kind)
+            .metric;
     ASSERT_NE(metric, nullptr);
     std::mt19937 random(2026);
     std::uniform_int_distribution<uint32_t> anyNode(0, static_cast<uint32_t>(metric->Topology().NodeCount() - 1));

@@ -7,6 +7,7 @@
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 
 #include "Routing/Support/LegSearch.h"
+#include "Routing/Support/OverlayLegRun.h"
 
 #include "Support/BuiltMaps/PictureMap.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -42,14 +44,11 @@ protected:
     std::shared_ptr<const RouteCompute::Overlay::OverlayMetric> CarMetric(const Routing::CComputeRequest& from,
                                                                           const Routing::CComputeRequest& to)
     {
-        m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, m_settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, m_settings);
-        const RouteCompute::Car::CRoutingCar search(m_status, *m_provider, start.get(), target.get(), m_avoids,
-                                                    m_settings, false, RouteCompute::RecomputeRoute(), 0,
-                                                    RoutingTest::NoTrafficAvoids(),
-                                                    RouteCompute::RouteComputeBase::EGraph::PlannedWay);
-        return m_overlays.MetricFor(*m_provider, search);
+        std::list<CGraphElement> path;
+        return RoutingTest::RunOverOverlay(
+                   *m_provider, m_overlays, m_settings, from, to,
+                   RoutingTest::MakeCarSearch(*m_provider, m_avoids, 0, RoutingTest::NoTrafficAvoids()), path)
+            .metric;
     }
 
     RouteCompute::Overlay::RouteOverlays m_overlays;
