@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -127,13 +128,11 @@ std::vector<uint32_t> CorridorWithin(const OverlayMetric& metric, const std::vec
     QuerySide backward(metric, levels, false, within, &forward.Labels());
     for (const QueryEnd& target : targets)
         backward.Seed(target);
-    while (backward.Step())
-    {
-    }
     std::vector<uint32_t> nodes;
     std::vector<std::pair<size_t, uint32_t>> cells;  // level, cell: those of the query's cliques the corridor passes
-    for (const uint32_t node : backward.Settled())
+    while (const std::optional<uint32_t> settled = backward.Step())
     {
+        const uint32_t node = *settled;
         const size_t level = levels.Of(node, true);
         if (level == 0 || metric.EntryIndex(node, level) == OverlayMetric::kNone)
             nodes.push_back(node);

@@ -58,7 +58,6 @@ std::optional<uint32_t> QuerySide::Step()
         if (cost > m_labels.Find(node)->cost)
             continue;
         Expand(node, cost);
-        m_settled.push_back(node);
         return node;
     }
     return std::nullopt;

@@ -58,8 +58,6 @@ public:
     void Seed(const QueryEnd& end) { Offer(end.node, end.cost, OverlayTopology::kNone, 0); }
     double MinKey() const { return m_queue.empty() ? kUnreachedCost : m_queue.top().first; }
     const QueryLabels& Labels() const { return m_labels; }
-    // The nodes settled so far, in the order settled.
-    const std::vector<uint32_t>& Settled() const { return m_settled; }
 
     // Settles the next node and offers what follows it; the node settled, none when there was none to settle.
     std::optional<uint32_t> Step();
@@ -74,7 +72,6 @@ private:
     const double m_dBound;
     const QueryLabels* m_pOther;
     QueryLabels m_labels{1024};
-    std::vector<uint32_t> m_settled;
     using Item = std::pair<double, uint32_t>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> m_queue;
 };
