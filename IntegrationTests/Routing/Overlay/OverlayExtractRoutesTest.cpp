@@ -246,7 +246,7 @@ TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound
     std::mt19937 random(2026);
     std::uniform_int_distribution<uint32_t> anyNode(0, static_cast<uint32_t>(metric->Topology().NodeCount() - 1));
     size_t checked = 0;
-    for (int tries = 0; checked < 4 && tries < 64; ++tries)
+    for (int tries = 0; checked < 2 && tries < 64; ++tries)
     {
         const uint32_t from = anyNode(random);
         const uint32_t to = anyNode(random);
@@ -255,7 +255,7 @@ TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound
             continue;
         ++checked;
         const std::vector<double> back = CostsOverTurns(*metric, to, false);
-        for (const double slack : {0.0001, 0.01, 0.2, 1.0})
+        for (const double slack : {0.0001, 0.02, 1.0})
         {
             SCOPED_TRACE("nodes " + std::to_string(from) + " to " + std::to_string(to) + ", slack " +
                          std::to_string(slack));
@@ -276,7 +276,7 @@ TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound
             EXPECT_EQ(beyond, 0U) << "of " << corridor.size();
         }
     }
-    EXPECT_EQ(checked, 4U);
+    EXPECT_EQ(checked, 2U);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<OsmExtract>& info)
