@@ -5,7 +5,6 @@
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
-#include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Avoids/RoadAvoid.h"
@@ -13,6 +12,7 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 #include "Routing/Support/CarSettings.h"
+#include "Routing/Support/OverlayLegRun.h"
 
 #include "Library/Source/Async/CFuture.h"
 #include "MapBuilder/Network/NetworkBuilder.h"
@@ -321,34 +321,16 @@ public:
     std::optional<Counts> RouteOverOverlay(size_t leg, std::list<CGraphElement>& path)
     {
         const auto& [from, to] = m_requests[leg];
-        Routing::CRouteComputeSettings settings = FastestCar();
-        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
         Routing::CAvoids avoids;
-        Routing::CComputeStatus status(nullptr, {});
-        const auto start = RouteCompute::Track::CWaypoint::Create(m_provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(m_provider, to, settings);
-        const auto makeSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
-        {
-            status.ResetError();
-            return std::make_unique<RouteCompute::Car::CRoutingCar>(
-                status, m_provider, start.get(), target.get(), avoids, settings, false, RouteCompute::RecomputeRoute(),
-                static_cast<int>(from.GetStartTime()), NoTraffic, graph);
-        };
-        const std::unique_ptr<RouteCompute::Car::CRoutingCar> search =
-            makeSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
-        const auto metric = m_overlays.MetricFor(m_provider, *search);
-        if (!metric)
+        const RoutingTest::OverlayLegRun run = RoutingTest::RunOverOverlay(
+            m_provider, m_overlays, FastestCar(), from, to,
+            RoutingTest::MakeCarSearch(m_provider, avoids, static_cast<int>(from.GetStartTime()), NoTraffic), path);
+        m_lastFallback = run.metric ? run.leg.fallbackReason : "no overlay in the maps";
+        m_lastResult = run.result;
+        if (!run.metric || !run.leg.routed)
             return std::nullopt;
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        const RouteCompute::Overlay::OverlayLeg routed =
-            RouteCompute::Overlay::RouteOverOverlay(*search, makeSearch, *metric, path, visited, arrival);
-        m_lastFallback = routed.fallbackReason;
-        m_lastResult = status.GetLastError();
-        if (!routed.routed)
-            return std::nullopt;
-        m_lastCost = routed.cost;
-        return Counts{search->ExpandedEntries(), visited, arrival - static_cast<int32_t>(from.GetStartTime())};
+        m_lastCost = run.leg.cost;
+        return Counts{run.expanded, run.visited, run.arrival - static_cast<int32_t>(from.GetStartTime())};
     }
     // The cost of the last route found, why the last leg over the overlay was not routed there, and how its
     // computation ended.
@@ -364,9 +346,8 @@ private:
     }
 
     // The leg's search over the whole graph with the settings given: what it counted, and its result.
-    std::pair<std::optional<Counts>, Routing::CComputeStatus::EResult> SearchLeg(size_t leg,
-                                                                                 std::list<CGraphElement>& path,
-                                                                                 Routing::CRouteComputeSettings settings)
+    std::pair<std::optional<Counts>, Routing::CComputeStatus::EResult>
+    SearchLeg(size_t leg, std::list<CGraphElement>& path, Routing::CRouteComputeSettings settings)
     {
         const auto& [from, to] = m_requests[leg];
         Routing::CAvoids avoids;

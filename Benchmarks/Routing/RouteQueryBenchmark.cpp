@@ -6,9 +6,9 @@
 // OpenStreetMap extract, and the grid written as OpenStreetMap) and the plain Dijkstra over the level-0 graph decoded
 // once into arrays; and the same legs over the routing overlay, as the car's executor runs them. Each query's wall
 // time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile and the slowest (for the overlay
-// and Routino also by the pair's distance, SamplesByLength); the CPU column of the engine, the overlay and the plain
-// Dijkstra is the whole process's. The engine's and the overlay's labels are a hash of their routes, which a change
-// made only for speed keeps.
+// and Routino also by the pair's distance, SamplesByLength, and by the process's CPU time, cpu_p50_ns...); the CPU
+// column of the engine, the overlay and the plain Dijkstra is the whole process's. The engine's and the overlay's
+// labels are a hash of their routes, which a change made only for speed keeps.
 #include "CarLegs.h"
 #include "Library/CLatencySamples.h"
 #include "NetworkOsm.h"
@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -43,6 +44,14 @@ constexpr int kDenseGridPairs = 10;
 int64_t NanosecondsSince(Clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+}
+
+// The process's CPU time so far: a query's share of it is not lengthened by the other work of a shared machine.
+int64_t ProcessNanoseconds()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return int64_t{spent.tv_sec} * 1000000000 + spent.tv_nsec;
 }
 
 void ReportQueries(benchmark::State& state, CLatencySamples& samples, size_t queries, size_t failed)
@@ -132,6 +141,7 @@ void BM_OverlayRouteQuery(benchmark::State& state)
     }
     state.counters["customize_ms"] = static_cast<double>(NanosecondsSince(customizing)) / 1e6;
     CLatencySamples samples;
+    CLatencySamples cpuSamples;
     SamplesByLength byLength;
     RouteHash hash;
     size_t queries = 0;
@@ -145,6 +155,7 @@ void BM_OverlayRouteQuery(benchmark::State& state)
         {
             std::list<CGraphElement> path;
             const Clock::time_point start = Clock::now();
+            const int64_t cpuStart = ProcessNanoseconds();
             std::optional<EngineLegs::Counts> counts = legs.RouteOverOverlay(leg, path);
             if (!counts && !legs.LastFallback().empty())
             {
@@ -152,6 +163,7 @@ void BM_OverlayRouteQuery(benchmark::State& state)
                 path.clear();
                 counts = legs.Route(leg, path);
             }
+            cpuSamples.Record(ProcessNanoseconds() - cpuStart);
             const int64_t took = NanosecondsSince(start);
             samples.Record(took);
             byLength.Record(maps.AirMetres(maps.pairs[leg]), took);
@@ -185,6 +197,7 @@ void BM_OverlayRouteQuery(benchmark::State& state)
         cheaper += differs && costs[leg] && reference && *costs[leg] < *reference;
     }
     ReportQueries(state, samples, queries, failed);
+    cpuSamples.Report(state, "cpu_");
     byLength.Report(state);
     state.counters["searched"] = static_cast<double>(searched);
     state.counters["differ"] = static_cast<double>(differ);
@@ -234,6 +247,7 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
     for (const auto& [from, to] : maps.pairs)
         waypoints.emplace_back(waypoint(from), waypoint(to));
     CLatencySamples samples;
+    CLatencySamples cpuSamples;
     SamplesByLength byLength;
     size_t queries = 0;
     size_t failed = 0;
@@ -249,7 +263,9 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
                 continue;
             }
             const Clock::time_point start = Clock::now();
+            const int64_t cpuStart = ProcessNanoseconds();
             const bool routed = peer->FastestRoute(*from, *to);
+            cpuSamples.Record(ProcessNanoseconds() - cpuStart);
             const int64_t took = NanosecondsSince(start);
             samples.Record(took);
             byLength.Record(maps.AirMetres(maps.pairs[pair]), took);
@@ -257,6 +273,7 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
         }
     }
     ReportQueries(state, samples, queries, failed);
+    cpuSamples.Report(state, "cpu_");
     byLength.Report(state);
 }
 

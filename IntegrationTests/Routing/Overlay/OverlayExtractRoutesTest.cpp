@@ -4,8 +4,10 @@
 // legs are answered over the overlay; the others are left to the search, each with its reason.
 #include "Routing/Reference/OsmExtracts.h"
 #include "Routing/Support/MonacoRouting.h"
+#include "Routing/Support/OverlayLegRun.h"
 
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 #include "Routing/Source/Routing/Pedestrian/CRoutingPedestrian.h"
@@ -16,12 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -30,6 +38,33 @@ using RoutingTest::OsmExtract;
 Library::CFuture<std::list<CRoadAvoid>> NoTraffic(const Routing::CRouteComputeSettings&)
 {
     return Library::MakeReadyFuture(std::list<CRoadAvoid>());
+}
+
+// The reference: the cheapest costs over the metric's turns from a node to each node's end (forwards), or from each
+// node's end to it (backwards), over level 0 alone.
+std::vector<double> CostsOverTurns(const RouteCompute::Overlay::OverlayMetric& metric, uint32_t from, bool forward)
+{
+    std::vector<double> costs(metric.Topology().NodeCount(), std::numeric_limits<double>::infinity());
+    std::vector<std::pair<double, uint32_t>> heap{{0.0, from}};
+    costs[from] = 0.0;
+    while (!heap.empty())
+    {
+        std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+        const auto [cost, node] = heap.back();
+        heap.pop_back();
+        if (cost > costs[node])
+            continue;
+        for (const RouteCompute::Overlay::Turn& turn : forward ? metric.TurnsFrom(node) : metric.TurnsInto(node))
+        {
+            if (cost + turn.cost < costs[turn.to])
+            {
+                costs[turn.to] = cost + turn.cost;
+                heap.emplace_back(costs[turn.to], turn.to);
+                std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            }
+        }
+    }
+    return costs;
 }
 
 struct Leg
@@ -106,37 +141,27 @@ protected:
     }
 
     // The leg over the overlay; none, with the reason in fallback, where it is left to the search.
+    RoutingTest::OverlayLegRun RunOverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                                              const Kind& kind)
+    {
+        const auto makeSearch = [&](Routing::CComputeStatus& status, Routing::CRouteComputeSettings& settings,
+                                    const RouteCompute::Track::CWaypoint* start, RouteCompute::Track::CWaypoint* target,
+                                    RouteCompute::RouteComputeBase::EGraph graph)
+        { return SearchOf(kind, status, settings, start, target, graph); };
+        std::list<CGraphElement> path;
+        return RoutingTest::RunOverOverlay(*m_provider, Overlays(), SettingsOf(kind), from, to, makeSearch, path);
+    }
+
     std::optional<Leg> OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
                                    const Kind& kind, std::string& fallback)
     {
-        Routing::CRouteComputeSettings settings = SettingsOf(kind);
-        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        Routing::CComputeStatus status(nullptr, {});
-        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, settings);
-        const auto plannedSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
+        const RoutingTest::OverlayLegRun run = RunOverOverlay(from, to, kind);
+        if (!run.metric || (!run.leg.routed && !run.leg.fallbackReason.empty()))
         {
-            status.ResetError();
-            return SearchOf(kind, status, settings, start.get(), target.get(), graph);
-        };
-        const auto search = plannedSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
-        const auto metric = Overlays().MetricFor(*m_provider, *search);
-        if (!metric)
-        {
-            fallback = "no overlay";
+            fallback = run.metric ? run.leg.fallbackReason : "no overlay";
             return std::nullopt;
         }
-        std::list<CGraphElement> path;
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        const RouteCompute::Overlay::OverlayLeg leg =
-            RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
-        if (!leg.routed && !leg.fallbackReason.empty())
-        {
-            fallback = leg.fallbackReason;
-            return std::nullopt;
-        }
-        return Leg{leg.routed, leg.cost, status.GetLastError()};
+        return Leg{run.leg.routed, run.leg.cost, run.result};
     }
 
     // One store for the suite's legs, as the routing module keeps one for its computations.
@@ -243,6 +268,52 @@ TEST_F(OverlayMoscowLegsTest, LegsThePlanUndercutCostWhatTheSearchFinds)
         ASSERT_TRUE(searched.found && overlay->found && searched.cost && overlay->cost);
         EXPECT_NEAR(*overlay->cost, *searched.cost, 1e-4 * *searched.cost);
     }
+}
+
+// The corridor of the car's metric between seeded roads, built from the cells' cliques, holds every node of a way
+// over the turns within its bound, and no other.
+TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound)
+{
+    const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(1, 2026);
+    const Kind kind{Routing::CarBasic, Routing::Fastest, "car fastest"};
+    const auto metric =
+        RunOverOverlay(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle), kind)
+            .metric;
+    ASSERT_NE(metric, nullptr);
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<uint32_t> anyNode(0, static_cast<uint32_t>(metric->Topology().NodeCount() - 1));
+    size_t checked = 0;
+    for (int tries = 0; checked < 2 && tries < 64; ++tries)
+    {
+        const uint32_t from = anyNode(random);
+        const uint32_t to = anyNode(random);
+        const std::vector<double> out = CostsOverTurns(*metric, from, true);
+        if (out[to] == std::numeric_limits<double>::infinity() || out[to] == 0.0)
+            continue;
+        ++checked;
+        const std::vector<double> back = CostsOverTurns(*metric, to, false);
+        for (const double slack : {0.0001, 0.02, 1.0})
+        {
+            SCOPED_TRACE("nodes " + std::to_string(from) + " to " + std::to_string(to) + ", slack " +
+                         std::to_string(slack));
+            const double bound = out[to] * (1.0 + slack);
+            std::vector<uint32_t> corridor =
+                RouteCompute::Overlay::CorridorWithin(*metric, {{from, 0.0}}, {{to, 0.0}}, bound);
+            std::sort(corridor.begin(), corridor.end());
+            EXPECT_EQ(std::adjacent_find(corridor.begin(), corridor.end()), corridor.end()) << "a node twice";
+            size_t missing = 0;
+            size_t beyond = 0;
+            for (uint32_t node = 0; node < out.size(); ++node)
+            {
+                const bool held = std::binary_search(corridor.begin(), corridor.end(), node);
+                missing += !held && out[node] + back[node] <= bound;
+                beyond += held && out[node] + back[node] > bound * (1.0 + 1e-6);
+            }
+            EXPECT_EQ(missing, 0U) << "of " << corridor.size();
+            EXPECT_EQ(beyond, 0U) << "of " << corridor.size();
+        }
+    }
+    EXPECT_EQ(checked, 2U);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<OsmExtract>& info)

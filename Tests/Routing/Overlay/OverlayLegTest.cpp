@@ -8,6 +8,7 @@
 #include "Routing/Support/ClassedPicture.h"
 #include "Routing/Support/GridRouting.h"
 #include "Routing/Support/LegSearch.h"
+#include "Routing/Support/OverlayLegRun.h"
 
 #include "MapBuilder/Output/MapBuild.h"
 #include "MapWriter/Overlay/OverlayFile.h"
@@ -43,30 +44,15 @@ protected:
     OverlayOutcome OverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
                                RouteCompute::Overlay::RouteOverlays& overlays)
     {
-        RouteCompute::MapReaderServiceProvider& provider = *this->m_provider;
-        Routing::CRouteComputeSettings settings = this->m_settings;
-        settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        const auto start = RouteCompute::Track::CWaypoint::Create(provider, from, settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(provider, to, settings);
-        Routing::CComputeStatus status(nullptr, {});
-        const auto plannedSearch = [&](RouteCompute::RouteComputeBase::EGraph graph)
-        {
-            status.ResetError();
-            return std::make_unique<RouteCompute::Car::CRoutingCar>(
-                status, provider, start.get(), target.get(), this->m_avoids, settings, false,
-                RouteCompute::RecomputeRoute(), static_cast<int>(from.GetStartTime()), RoutingTest::NoTrafficAvoids(),
-                graph);
-        };
-        const auto search = plannedSearch(RouteCompute::RouteComputeBase::EGraph::PlannedWay);
-        const auto metric = overlays.MetricFor(provider, *search);
-        if (!metric)
-            return {"no overlay", {}};
         std::list<CGraphElement> path;
-        uint32_t visited = 0;
-        int32_t arrival = 0;
-        const RouteCompute::Overlay::OverlayLeg leg =
-            RouteCompute::Overlay::RouteOverOverlay(*search, plannedSearch, *metric, path, visited, arrival);
-        return {leg.fallbackReason, leg.routed ? this->Describe(path) : std::string(), status.GetLastError()};
+        const RoutingTest::OverlayLegRun run = RoutingTest::RunOverOverlay(
+            *this->m_provider, overlays, this->m_settings, from, to,
+            RoutingTest::MakeCarSearch(*this->m_provider, this->m_avoids, static_cast<int>(from.GetStartTime()),
+                                       RoutingTest::NoTrafficAvoids()),
+            path);
+        if (!run.metric)
+            return {"no overlay", {}};
+        return {run.leg.fallbackReason, run.leg.routed ? this->Describe(path) : std::string(), run.result};
     }
 
     // The leg searched over the whole graph, the reference.

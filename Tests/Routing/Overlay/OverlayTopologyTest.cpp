@@ -1,11 +1,13 @@
 // The overlay's topology over two neighbouring picture maps: a junction shares its cells with one of the other map at
-// its place (their border), never with another junction of its own map there.
+// its place (their border), never with another junction of its own map there; a metric whose turn leaves its cell is
+// refused.
 #include "Routing/Source/Routing/Overlay/OverlayTopology.h"
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
 #include "Routing/Source/Routing/Overlay/OverlayMetric.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 
 #include "Routing/Support/LegSearch.h"
+#include "Routing/Support/OverlayLegRun.h"
 
 #include "Support/BuiltMaps/PictureMap.h"
 
@@ -13,8 +15,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -39,14 +44,11 @@ protected:
     std::shared_ptr<const RouteCompute::Overlay::OverlayMetric> CarMetric(const Routing::CComputeRequest& from,
                                                                           const Routing::CComputeRequest& to)
     {
-        m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
-        const auto start = RouteCompute::Track::CWaypoint::Create(*m_provider, from, m_settings);
-        const auto target = RouteCompute::Track::CWaypoint::Create(*m_provider, to, m_settings);
-        const RouteCompute::Car::CRoutingCar search(m_status, *m_provider, start.get(), target.get(), m_avoids,
-                                                    m_settings, false, RouteCompute::RecomputeRoute(), 0,
-                                                    RoutingTest::NoTrafficAvoids(),
-                                                    RouteCompute::RouteComputeBase::EGraph::PlannedWay);
-        return m_overlays.MetricFor(*m_provider, search);
+        std::list<CGraphElement> path;
+        return RoutingTest::RunOverOverlay(
+                   *m_provider, m_overlays, m_settings, from, to,
+                   RoutingTest::MakeCarSearch(*m_provider, m_avoids, 0, RoutingTest::NoTrafficAvoids()), path)
+            .metric;
     }
 
     RouteCompute::Overlay::RouteOverlays m_overlays;
@@ -86,3 +88,41 @@ B--G
     EXPECT_EQ(borders, 2U);  // E, in either map
 }
 }  // namespace
+
+// A turn that leaves the cell of its junction (two maps' junctions at one place the topology did not pair) would
+// leave the cliques without the ways through it: the metric refuses to be made.
+TEST_F(OverlayTopologyTest, AMetricWithATurnOutOfItsCellIsRefused)
+{
+    LoadBorderPicture({.picture = R"(
+A-----E-----F
+      :
+)"});
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const auto metric = CarMetric(RequestOn("AE"), RequestOn("AE"));
+    ASSERT_NE(metric, nullptr);
+    const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
+    ASSERT_GE(topology.Levels(), 1U);
+    std::optional<std::pair<uint32_t, uint32_t>> across;
+    for (uint32_t from = 0; from < topology.NodeCount() && !across; ++from)
+    {
+        for (uint32_t to = 0; to < topology.NodeCount() && !across; ++to)
+        {
+            if (topology.Cell(from, 1) != topology.CellFrom(to, 1))
+                across.emplace(from, to);
+        }
+    }
+    ASSERT_TRUE(across.has_value());
+    const std::shared_ptr<const RouteCompute::Overlay::OverlayTopology> shared(metric, &topology);
+    const auto price = [&]
+    {
+        return RouteCompute::Overlay::PriceTurns(
+            [&](uint32_t node, std::vector<RouteCompute::Overlay::Turn>& turns)
+            {
+                if (node == across->first)
+                    turns.push_back({across->second, 1.0f});
+            });
+    };
+    EXPECT_THROW(RouteCompute::Overlay::OverlayMetric(shared, price), std::runtime_error);
+    EXPECT_NO_THROW(RouteCompute::Overlay::OverlayMetric(
+        shared, [] { return RouteCompute::Overlay::PriceTurns([](uint32_t, auto&) {}); }));
+}

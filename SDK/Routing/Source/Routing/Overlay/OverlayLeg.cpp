@@ -21,43 +21,19 @@ namespace RouteCompute::Overlay
 namespace
 {
 constexpr double kRelativeTolerance = 1e-4;
-// Searches kept to a corridor after the planned way's, each bound the plan's cost with a slack that grows.
-constexpr int kCorridorRounds = 4;
-constexpr double kFirstSlack = 0.05;
+// Searches kept to a corridor after the planned way's, each bound the plan's cost with a slack that grows up to the
+// widest: from a narrow one where the search drove the planned way (dearer), a wider one where it found no route
+// there (a ban over a via road on the way, most often, and a dearer drive around it).
+constexpr double kFirstSlackDriven = 0.01;
+constexpr double kFirstSlack = 0.2;
 constexpr double kSlackGrowth = 4.0;
+constexpr double kWidestSlack = 3.2;
 
 using RoadKey = std::pair<uint32_t, uint32_t>;  // map, road offset
 
 RoadKey KeyOf(const CGraphElement& element)
 {
     return {element.GetIso().GetPacked(), element.m_nRoadOffset};
-}
-
-// The roads where the search arrives at the target: the arrivals at each junction of the target's road where it may
-// arrive, each with what its last move costs.
-std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology& topology)
-{
-    const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
-    std::vector<QueryEnd> targets;
-    std::vector<const EndpointPoint*> points{&target.m_primaryPoint};
-    if (target.m_bHasSecondary)
-        points.push_back(&target.m_secondaryPoint);
-    for (const EndpointPoint* point : points)
-    {
-        const std::optional<uint32_t> junction = topology.JunctionOf(point->m_iso, point->m_nPointOffset);
-        if (!junction)
-            continue;
-        // At a border the drive arrives over either map's roads.
-        for (const uint32_t same : topology.JunctionsAt(*junction))
-        {
-            for (const uint32_t node : topology.Arrivals(same))
-            {
-                if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
-                    targets.push_back({node, *cost});
-            }
-        }
-    }
-    return targets;
 }
 
 const char* RefusalOf(const RouteComputeBase& search, const OverlayMetric& metric)
@@ -116,6 +92,26 @@ std::vector<uint32_t> TargetJunctions(const RouteComputeBase& search, const Over
         }
     }
     return junctions;
+}
+
+// The roads where the search arrives at the target: the arrivals at each of those junctions, each with what its last
+// move costs.
+std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology& topology)
+{
+    std::vector<QueryEnd> targets;
+    for (const uint32_t junction : TargetJunctions(search, topology))
+    {
+        // At a border the drive arrives over either map's roads.
+        for (const uint32_t same : topology.JunctionsAt(junction))
+        {
+            for (const uint32_t node : topology.Arrivals(same))
+            {
+                if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
+                    targets.push_back({node, *cost});
+            }
+        }
+    }
+    return targets;
 }
 
 // The leg the overlay finds no way for.
@@ -197,21 +193,33 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     // bounds widen from just above the plan to what the search found on the planned way, the last round's that
     // however far above the plan it lies.
     double upper = run.found ? *run.cost : std::numeric_limits<double>::infinity();
-    double slack = kFirstSlack;
-    for (int round = 0; round < kCorridorRounds; ++round, slack *= kSlackGrowth)
+    double slack = run.found ? kFirstSlackDriven : kFirstSlack;
+    size_t searchedWithout = 0;  // the nodes of the widest corridor searched without a route
+    for (;; slack = std::min(slack * kSlackGrowth, kWidestSlack))
     {
-        const bool last = upper <= planned * (1.0 + slack) || (round + 1 == kCorridorRounds && std::isfinite(upper));
-        const double within = (last ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
+        const bool last = slack >= kWidestSlack || upper <= planned * (1.0 + slack);
+        const double within =
+            (last && std::isfinite(upper) ? upper : planned * (1.0 + slack)) * (1.0 + kRelativeTolerance);
+        const std::vector<uint32_t> corridor = CorridorWithin(metric, sources, targets, within);
+        // The corridors grow with their bounds: one no wider than one searched without a route holds none either.
+        if (corridor.size() == searchedWithout)
+        {
+            if (last)
+                break;
+            continue;
+        }
         const std::unique_ptr<RouteComputeBase> fresh = again(RouteComputeBase::EGraph::PlannedWay);
         if (!fresh || !fresh->IsSetUp())
             break;
-        run = RunKeptTo(*fresh, topology, CorridorWithin(metric, sources, targets, within), path, visited, arrival);
+        run = RunKeptTo(*fresh, topology, corridor, path, visited, arrival);
         if (run.found && (!run.cost || *run.cost <= within))
             return {true, {}, run.cost};
         if (last)
             break;
         if (run.found)
             upper = std::min(upper, *run.cost);
+        else
+            searchedWithout = corridor.size();
     }
     path.clear();
     return {false, fallback, {}};

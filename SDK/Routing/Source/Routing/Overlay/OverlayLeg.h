@@ -42,11 +42,13 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(EGraph graph
 // the way costs, within 0.01%. Where it costs more, or the search finds none there (a price that depends on the way
 // taken: a bad short cut, a ban over a via road, the roads of a block far from an end), the search is set up again
 // (again) and kept to the corridor of every way over the overlay that costs at most a bound, which holds every
-// cheaper drive: 5% above the plan, then wider a few times up to what the search found; a route within the bound is the
-// leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
-// No way over the overlay is no drive of a car: a search over the whole graph set up again names the end cut off as
-// its run out front would, ended once that end is known (EndOnceCutOffEndKnown), and its route is the leg's where it
-// finds one (a destination on a road closed both ways, which a car may reach); none is set up where the
+// cheaper drive: 1% above the plan where the search drove the way, 20% where it found none there, then wider a few
+// times up to what the search found, the last round's that however far above the plan it lies; a corridor no wider
+// than one without a route is not searched; a route within the bound is the leg's. A route on the way cheaper than
+// the plan (the overlay priced a road above the search) bounds no corridor. No way over the overlay is no drive of a
+// car: a search over the whole graph set up again names the end cut off as its run out front would, ended once that
+// end is known (EndOnceCutOffEndKnown), and its route is the leg's where it finds one (a destination on a road closed
+// both ways, which a car may reach); none is set up where the
 // destination's side is smaller than the roads the overlay's turns surely lead to from the start (StartSideReach).
 // A walk may end on roads for walkers' ends only, which no turn of the overlay takes: the search over the whole graph
 // answers it.

@@ -56,7 +56,6 @@ OverlayMetric::OverlayMetric(std::shared_ptr<const OverlayTopology> topology, co
     : m_pTopology(std::move(topology)), m_levels(m_pTopology->Levels())
 {
     BuildTurns(makePrice, stop);
-    CheckTurnsKeepToCells();
     NumberCells();
     for (size_t level = 1; level <= m_levels.size(); ++level)
     {
@@ -93,6 +92,7 @@ void OverlayMetric::BuildTurns(const MakePriceTurns& makePrice, const std::atomi
                              turns.erase(std::unique(turns.begin(), turns.end(),
                                                      [](const Turn& a, const Turn& b) { return a.to == b.to; }),
                                          turns.end());
+                             CheckTurnsKeepToCells(static_cast<uint32_t>(node), turns);
                              counts[node] = static_cast<uint32_t>(turns.size());
                              runTurns[run].insert(runTurns[run].end(), turns.begin(), turns.end());
                          }
@@ -120,18 +120,15 @@ void OverlayMetric::BuildTurns(const MakePriceTurns& makePrice, const std::atomi
     }
 }
 
-void OverlayMetric::CheckTurnsKeepToCells() const
+void OverlayMetric::CheckTurnsKeepToCells(uint32_t node, std::span<const Turn> turns) const
 {
     const OverlayTopology& topology = *m_pTopology;
-    for (uint32_t node = 0; node < topology.NodeCount(); ++node)
+    for (const Turn& turn : turns)
     {
-        for (const Turn& turn : TurnsFrom(node))
+        for (size_t level = 1; level <= topology.Levels(); ++level)
         {
-            for (size_t level = 1; level <= topology.Levels(); ++level)
-            {
-                if (topology.Cell(node, level) != topology.CellFrom(turn.to, level))
-                    throw std::runtime_error("an overlay turn leaves the cell of its junction");
-            }
+            if (topology.Cell(node, level) != topology.CellFrom(turn.to, level))
+                throw std::runtime_error("an overlay turn leaves the cell of its junction");
         }
     }
 }

@@ -101,8 +101,8 @@ private:
 
     void BuildTurns(const MakePriceTurns& makePrice, const std::atomic<bool>* stop);
     // A turn passes at one junction, within its cell on every level: the cliques hold every way between borders only
-    // so. Throws where a turn joins two cells (the topology did not see two maps' junctions as one).
-    void CheckTurnsKeepToCells() const;
+    // so. Throws where one of the node's turns joins two cells (the topology did not see two maps' junctions as one).
+    void CheckTurnsKeepToCells(uint32_t node, std::span<const Turn> turns) const;
     void NumberCells();
     void FindBoundaries(size_t level);
     void Customize(size_t level, const std::atomic<bool>* stop);

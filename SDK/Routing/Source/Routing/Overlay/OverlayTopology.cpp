@@ -73,10 +73,11 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
                 const uint32_t border = twin->junction;
                 for (size_t level = 1; level <= levels; ++level)
                     m_junctionCells[level - 1].push_back(m_junctionCells[level - 1][border]);
-                std::vector<uint32_t>& same = m_sameJunctions[border];
-                if (same.empty())
-                    same.push_back(border);
-                same.push_back(placed.junction);
+                const auto [group, added] =
+                    m_borderGroupOf.try_emplace(border, static_cast<uint32_t>(m_borderGroups.size()));
+                if (added)
+                    m_borderGroups.push_back({border});
+                m_borderGroups[group->second].push_back(placed.junction);
                 continue;
             }
             for (size_t level = 1; level <= levels; ++level)
@@ -107,13 +108,10 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
     std::vector<PlacedJunction>().swap(earlier);  // before the arrivals are built
     m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
     m_firstJunction.push_back(junctions);
-    std::vector<std::vector<uint32_t>> groups;
-    for (const auto& [first, same] : m_sameJunctions)
-        groups.push_back(same);
-    for (const std::vector<uint32_t>& same : groups)
+    for (uint32_t group = 0; group < m_borderGroups.size(); ++group)
     {
-        for (const uint32_t junction : same)
-            m_sameJunctions[junction] = same;
+        for (const uint32_t junction : m_borderGroups[group])
+            m_borderGroupOf[junction] = group;
     }
 
     m_arrivalsStart.assign(junctions + 1, 0);
@@ -135,8 +133,8 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
 
 std::vector<uint32_t> OverlayTopology::JunctionsAt(uint32_t junction) const
 {
-    const auto same = m_sameJunctions.find(junction);
-    return same != m_sameJunctions.end() ? same->second : std::vector<uint32_t>{junction};
+    const auto group = m_borderGroupOf.find(junction);
+    return group != m_borderGroupOf.end() ? m_borderGroups[group->second] : std::vector<uint32_t>{junction};
 }
 
 bool OverlayTopology::MayEndViaManoeuvre(uint32_t node) const

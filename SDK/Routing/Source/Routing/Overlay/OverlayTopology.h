@@ -84,7 +84,9 @@ private:
     std::vector<uint32_t> m_arrivals;
     std::vector<std::vector<uint32_t>> m_junctionCells;  // by level from 1, by junction
     std::vector<uint32_t> m_cellCounts;                  // by level from 1
-    std::unordered_map<uint32_t, std::vector<uint32_t>> m_sameJunctions;  // of the junctions that have others
+    // The junctions of each place where maps meet, and the group of each of them.
+    std::vector<std::vector<uint32_t>> m_borderGroups;
+    std::unordered_map<uint32_t, uint32_t> m_borderGroupOf;
     bool m_bTimedRoads = false;
 };
 }  // namespace RouteCompute::Overlay
