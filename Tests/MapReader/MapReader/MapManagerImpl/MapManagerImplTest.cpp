@@ -239,6 +239,19 @@ TEST_F(MapManagerTest, AStorageFolderThatIsNotThereHasNoMaps)
     EXPECT_TRUE(m_manager->GetAvailableOfflineMaps(Root::CFilePath()).empty());
 }
 
+// The folder's listing order is the file system's (reversed on a tmpfs, hashed on ext4); the maps found are not.
+TEST_F(MapManagerTest, TheMapsOfAFolderAreFoundInCodeOrder)
+{
+    const std::vector<std::string> codes = {"and", "aut", "che", "deu", "esp", "lux", "mco", "smr"};
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code)
+        Write(NamedCountryMap(*code));
+
+    std::vector<std::string> found;
+    for (const Library::CIso& iso : m_manager->GetAvailableOfflineMaps(Root::CFilePath()))
+        found.emplace_back(iso.GetText());
+    EXPECT_EQ(found, codes);
+}
+
 TEST_F(MapManagerTest, UpperCaseCodesLoadUnderTheSpellingOfTheirFolder)
 {
     Write(NamedCountryMap("MCO"));

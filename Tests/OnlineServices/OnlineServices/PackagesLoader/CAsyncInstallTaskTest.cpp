@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -46,6 +48,29 @@ std::string FileEntry(const std::string& path, const std::string& content, const
     entry << "]}";
     return entry.str();
 }
+
+// The downloaded bytes of an install task's last progress report, shared with the server's threads.
+class CReportedBytes
+{
+public:
+    void Set(uint64_t bytes)
+    {
+        std::lock_guard lock(m_mutex);
+        m_bytes = bytes;
+        m_changed.notify_all();
+    }
+    // Whether a report counted at least bytes within the time.
+    bool WaitFor(uint64_t bytes, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [&] { return m_bytes >= bytes; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    uint64_t m_bytes = 0;
+};
 
 // Over a content server client that may fetch package files from the loopback server over plain http, with the
 // platform's downloads stopped again at the end.
@@ -112,7 +137,12 @@ protected:
             {
                 m_pTask = CAsyncInstallTask::CreateInstallTask(m_pProductServer.get(), package,
                                                                Library::CStorageFolders::PathMaps, Dispatcher());
-                m_pTask->SetProgressHandler([this](const InstallProgress& progress) { m_progress.push_back(progress); });
+                m_pTask->SetProgressHandler(
+                    [this](const InstallProgress& progress)
+                    {
+                        m_progress.push_back(progress);
+                        m_pReported->Set(progress.mDownloadedSize);
+                    });
             });
         m_pProbe = std::make_unique<CCompletionProbe<const InstallResult&>>();
         m_pProbe->Run(*m_pTask);
@@ -131,6 +161,7 @@ protected:
     std::unique_ptr<CCompletionProbe<const InstallResult&>> m_pProbe;
     // Touched on the engine thread only, read after the completion.
     std::vector<InstallProgress> m_progress;
+    const std::shared_ptr<CReportedBytes> m_pReported = std::make_shared<CReportedBytes>();
 };
 
 TEST_F(CAsyncInstallTaskTest, InstallsCheckedFilesAndConfirms)
@@ -161,6 +192,35 @@ TEST_F(CAsyncInstallTaskTest, InstallsCheckedFilesAndConfirms)
             EXPECT_EQ(m_pTask->State(), CAsyncInstallTask::EState::Done);
             EXPECT_FALSE(CAsyncInstallTask::IsInstallingPackage("deu"));
         });
+}
+
+// A server that names no length makes a file's progress read whole from its first bytes on: the other file's end
+// neither cuts it off nor confirms it unchecked, the installation waits for its end.
+TEST_F(CAsyncInstallTaskTest, AFileStillComingWhenTheOtherEndsIsAwaited)
+{
+    const std::string map(40 * 1024, 'm');
+    const std::string names = "names";
+    HttpReply unsized = HttpReply::Paced(map, 4 * 1024, std::chrono::milliseconds(200));
+    unsized.noLength = true;
+    m_server.Serve("/files/deu.map", unsized);
+    // The names come once the map's progress reads whole, most of the map still to come.
+    m_server.Serve("/files/deu.nam",
+                   [reported = m_pReported, names, whole = map.size()](const MorvaTest::HttpRecordedRequest& request)
+                   {
+                       if (request.method == "GET")
+                           EXPECT_TRUE(reported->WaitFor(whole, std::chrono::seconds(20)));
+                       return HttpReply::Answer(200, names);
+                   });
+    ServeInstallation({FileEntry("deu/deu.map", map, {m_server.Url("/files/deu.map")}),
+                       FileEntry("deu/deu.nam", names, {m_server.Url("/files/deu.nam")})});
+
+    const auto [result, status] = Install();
+    EXPECT_EQ(result.mResultCode, 0);
+    EXPECT_TRUE(status.IsSuccess()) << status.GetStatus() << " " << status.GetMessage();
+    EXPECT_TRUE(ReadMaps("deu/deu.map") == map);
+    EXPECT_EQ(ReadMaps("deu/deu.nam"), names);
+    EXPECT_FALSE(InMaps("deu/deu.map.partial"));
+    EXPECT_EQ(Bodies("/c/api/installDone"), std::vector<std::string>{"ids=deu"});
 }
 
 TEST_F(CAsyncInstallTaskTest, InstalledMapPackageLoadsThroughTheMapManager)

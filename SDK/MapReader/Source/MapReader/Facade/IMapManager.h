@@ -53,7 +53,8 @@ public:
     // Null when no map of the code is loaded. Holding the map keeps it readable after it has been unloaded.
     virtual std::shared_ptr<const IMap> GetMap(const Library::CIso& iso) const = 0;
     virtual bool IsLoaded(const Library::CIso& iso) const = 0;
-    // The maps that a load from the folder (empty: the maps storage folder) would find; reports nothing.
+    // The maps that a load from the folder (empty: the maps storage folder) would find, in code order; reports
+    // nothing.
     virtual std::vector<Library::CIso> GetAvailableOfflineMaps(const Root::CFilePath& folder) const = 0;
     // The maps of the installed online-map version, loaded or not.
     virtual std::vector<Library::CIso> GetAvailableOnlineMaps() const = 0;

@@ -183,6 +183,8 @@ std::vector<Library::CIso> OfflineMapContentProvider::GetAvailableMaps(const Roo
     std::vector<Library::CIso> codes;
     for (const auto& [iso, found] : ScanMapFiles(folder, EScanFilter::Offline).m_maps)
         codes.push_back(iso);
+    // In code order, not the scan's: that follows the file system's listing, and so would every load and list.
+    std::sort(codes.begin(), codes.end());
     return codes;
 }
 

@@ -210,7 +210,7 @@ void CAsyncInstallTask::DownloadPackage(const CPackageInstallationData& data)
     m_eState = EState::Downloading;
     m_nDownloadGroup = Root::CSingleton<Library::CHttpDownloader>::ref().CreateDownloadGroup();
     for (const DownloadableFile& file : data.mFiles)
-        m_arrFiles.push_back({file, nullptr, 0.0f, 0});
+        m_arrFiles.push_back({file, nullptr, 0.0f, 0, false});
     for (size_t i = 0; i < m_arrFiles.size(); ++i)
     {
         if (!StartDownload(i))
@@ -317,7 +317,7 @@ bool CAsyncInstallTask::ResumeDownloads(const std::vector<DownloadableFile>& fil
         const std::optional<Root::CFilePath> place = StoragePath(DestinationType(), file.mFile);
         const auto download = std::find_if(downloads.begin(), downloads.end(), [&place](const auto& running)
                                            { return place && WritesFile(*running, *place); });
-        m_arrFiles.push_back({file, nullptr, 0.0f, 0});
+        m_arrFiles.push_back({file, nullptr, 0.0f, 0, false});
         matched.push_back(download != downloads.end() ? *download : nullptr);
     }
     // A download of no listed file writes where nothing is checked; a listed file that neither downloads nor is
@@ -341,7 +341,10 @@ bool CAsyncInstallTask::ResumeDownloads(const std::vector<DownloadableFile>& fil
         if (matched[i])
             AttachDownload(i, matched[i]);
         else
+        {
             m_arrFiles[i].progress = 1.0f;
+            m_arrFiles[i].checked = true;
+        }
     }
     return true;
 }
@@ -393,6 +396,7 @@ void CAsyncInstallTask::DownloadCompleted(size_t index, const AsyncTaskStatus& s
                                                     "Downloaded file does not match its size or checksum"));
     }
     record.progress = 1.0f;
+    record.checked = true;
     NotifyProgress();
     CheckAllDownloadsCompleted();
 }
@@ -415,8 +419,8 @@ void CAsyncInstallTask::RetryDownload(size_t index, const AsyncTaskStatus& statu
 
 void CAsyncInstallTask::CheckAllDownloadsCompleted()
 {
-    if (!std::all_of(m_arrFiles.begin(), m_arrFiles.end(),
-                     [](const CInstallData& record) { return record.progress >= 1.0f; }))
+    // Closing a download still under way would cut it off, and place a file nobody checked.
+    if (!std::all_of(m_arrFiles.begin(), m_arrFiles.end(), [](const CInstallData& record) { return record.checked; }))
         return;
     // A resumed file already in place has no download.
     for (CInstallData& record : m_arrFiles)

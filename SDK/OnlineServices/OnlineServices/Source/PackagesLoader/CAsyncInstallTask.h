@@ -101,6 +101,9 @@ private:
         float progress = 0.0f;
         // Failed attempts so far; also the index of the address in use.
         size_t attempts = 0;
+        // Ended and checked at its download's name, or found in place on a resume. Not the progress: it reads whole
+        // before the download ends (at its last bytes, or from the first when the server names no length).
+        bool checked = false;
     };
 
     void OnAnswer(const Library::IHttpResponsePtr& response) override;

@@ -72,7 +72,8 @@ bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& 
     TargetSideWalk::EStanding standing = walk.WalkWithin(startSide);
     while (standing == TargetSideWalk::EStanding::Open && startSideGrows())
         standing = walk.WalkWithin(++startSide);
-    if (standing != TargetSideWalk::EStanding::Smaller)
+    // A walk that took no junction has seen nothing of the destination's side: the search tells.
+    if (standing != TargetSideWalk::EStanding::Smaller || walk.Walked() == 0)
         return false;
     NameDestinationCutOff();
     return true;
