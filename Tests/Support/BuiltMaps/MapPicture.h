@@ -15,7 +15,8 @@ namespace MorvaTest::BuiltMaps
 // A road network drawn as text, with a legend below it. Junctions are capital letters; a road is a straight line
 // from one junction to the next of '-' (west-east), '|' (north-south), '\' or '/' (diagonal), of any length. An
 // arrow on a road makes it one-way the way it points: '>' east, '<' west, '^' north, 'v' south; on a diagonal, by
-// the arrow's part along it. Spaces are nothing.
+// the arrow's part along it. A '+' on a west-east road and a north-south one is where they cross without meeting, one
+// over the other. Spaces are nothing.
 //
 //   A---B---C        roads "AB", "BC" and "BD"; D is reached from B only
 //       v

@@ -1,0 +1,62 @@
+#include "Routing/Source/Routing/Common/NearestReachablePoint/RoadBefore.h"
+
+#include "Routing/Support/SearchEnds.h"
+
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class RoadBeforeTest : public RoutingTest::PictureSearch
+{
+protected:
+    // The road the request on arrivedOn is bound to after one on the road before.
+    std::string BoundAfter(const std::string& roadBefore, const std::string& arrivedOn)
+    {
+        std::vector<Routing::CComputeRequest> requests = {RequestOn(roadBefore), RequestOn(arrivedOn)};
+        RouteCompute::NearestReachablePoint::BindToTheRoadBeforeWhereAsNear(requests);
+        return Name(requests[1].GetSnappedRoad());
+    }
+};
+
+// Two ways drawn over each other from C to B (the rows lie less than a map unit apart): a destination halfway along
+// CD lies on AB as well, and is reached along AB, the road the route comes by.
+//
+//   A-----------B
+//     C-----------D
+TEST_F(RoadBeforeTest, ADestinationOnWaysDrawnOverEachOtherIsBoundToTheRoadBefore)
+{
+    MorvaTest::BuiltMaps::MapPicture picture;
+    picture.picture = R"(
+A-----------B
+  C-----------D
+)";
+    picture.metresPerRow = 0.2;
+    LoadPicture(picture);
+    EXPECT_EQ(BoundAfter("AB", "CD"), "AB");
+}
+
+// A viaduct AB over the street CD: a destination on the street, where it passes beneath, is as near the viaduct as
+// the street, yet the viaduct crosses it and does not run along it. Bound to the viaduct, the route ended up there.
+//
+//         C
+//         |
+//   A-----+-----B
+//         |
+//         D
+TEST_F(RoadBeforeTest, ADestinationOnAStreetBeneathABridgeKeepsItsStreet)
+{
+    LoadPicture(R"(
+      C
+      |
+A-----+-----B
+      |
+      D
+)");
+    EXPECT_EQ(BoundAfter("AB", "CD"), "CD");
+}
+}  // namespace
