@@ -2,7 +2,11 @@
 
 #include "Routing/Support/SearchEnds.h"
 
+#include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Common/Settings/CRoutingSettings.h"
+#include "Routing/Source/Routing/Track/Parts/CTrackWPPartInterface.h"
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+#include "Routing/Source/Routing/Track/Route/CRoute.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +25,42 @@ protected:
         RouteCompute::NearestReachablePoint::BindToTheRoadBeforeWhereAsNear(requests);
         return Name(requests[1].GetSnappedRoad());
     }
+    // Two ways drawn over each other from C to B (the rows lie less than a map unit apart).
+    void LoadWaysOverEachOther()
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = R"(
+A-----------B
+  C-----------D
+)";
+        picture.metresPerRow = 0.2;
+        LoadPicture(picture);
+    }
 };
 
-// Two ways drawn over each other from C to B (the rows lie less than a map unit apart): a destination halfway along
-// CD lies on AB as well, and is reached along AB, the road the route comes by.
+// Two ways drawn over each other from C to B: a destination halfway along CD lies on AB as well, and is reached along
+// AB, the road the route comes by.
 //
 //   A-----------B
 //     C-----------D
 TEST_F(RoadBeforeTest, ADestinationOnWaysDrawnOverEachOtherIsBoundToTheRoadBefore)
 {
-    MorvaTest::BuiltMaps::MapPicture picture;
-    picture.picture = R"(
-A-----------B
-  C-----------D
-)";
-    picture.metresPerRow = 0.2;
-    LoadPicture(picture);
+    LoadWaysOverEachOther();
     EXPECT_EQ(BoundAfter("AB", "CD"), "AB");
+}
+
+// The binding is the leg's: the route's requests stay as the caller gave them, for a stored route or a reroute to
+// read back.
+TEST_F(RoadBeforeTest, ARouteBindsItsLegAndKeepsTheRequestAsAsked)
+{
+    LoadWaysOverEachOther();
+    RouteCompute::MapReaderServiceProvider provider(RoutingMaps());
+    Routing::CRoutingSettings settings(false);
+    settings.m_eVehicle = Routing::CarBasic;
+    RouteCompute::CRoute route(provider, Routing::Offline, {RequestOn("AB"), RequestOn("CD")}, settings, false);
+    ASSERT_EQ(route.PartCount(), 1u);
+    EXPECT_EQ(Name(route.At(0)->GetToRequest().GetSnappedRoad()), "AB");
+    EXPECT_EQ(Name(route.GetRawRequests().back().GetSnappedRoad()), "CD");
 }
 
 // A viaduct AB over the street CD: a destination on the street, where it passes beneath, is as near the viaduct as
