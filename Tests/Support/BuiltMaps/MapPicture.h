@@ -76,6 +76,7 @@ struct MapPicture
     std::set<std::string> ramps{};                 // slip roads: "AB"
     std::set<std::string> motorways{};             // controlled-access roads: "AB"
     std::set<std::string> walkways{};              // footways, steps and paths, for walkers only: "AB"
+    std::set<std::string> tunnels{};               // roads in a tunnel: "AB"
     // A road's access tags, read as the builder reads a way's: {"AB", {{"motor_vehicle", "no"}}}.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> access{};
     // A road's "maxspeed", read as the builder reads a way's: {"AB", "50"}.

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -26,9 +28,10 @@ protected:
         return Name(requests[1].GetSnappedRoad());
     }
     // Two ways drawn over each other from C to B (the rows lie less than a map unit apart).
-    void LoadWaysOverEachOther()
+    void LoadWaysOverEachOther(std::set<std::string> tunnels = {})
     {
         MorvaTest::BuiltMaps::MapPicture picture;
+        picture.tunnels = std::move(tunnels);
         picture.picture = R"(
 A-----------B
   C-----------D
@@ -47,6 +50,13 @@ TEST_F(RoadBeforeTest, ADestinationOnWaysDrawnOverEachOtherIsBoundToTheRoadBefor
 {
     LoadWaysOverEachOther();
     EXPECT_EQ(BoundAfter("AB", "CD"), "AB");
+}
+
+// A street over a tunnel drawn along it: the one on the other level is no way to reach the destination.
+TEST_F(RoadBeforeTest, ADestinationInATunnelBeneathTheRoadBeforeKeepsItsTunnel)
+{
+    LoadWaysOverEachOther({"CD"});
+    EXPECT_EQ(BoundAfter("AB", "CD"), "CD");
 }
 
 // The binding is the leg's: the route's requests stay as the caller gave them, for a stored route or a reroute to
