@@ -49,6 +49,22 @@ E---F
     EXPECT_NEAR(drawing.junctions[1].position.x - a.x, 4 * 10 / (1.11319 * 0.7226), 1);
 }
 
+// A '+' is a crossing without a junction: both roads run on through it, and neither is refused there.
+TEST(MapPictureTest, RoadsCrossWithoutMeetingAtAPlus)
+{
+    const Drawing drawing = ReadPicture({.picture = R"(
+  C
+  |
+A-+-B
+  |
+  D
+)",
+                                         .names = {},
+                                         .classes = {},
+                                         .bans = {}});
+    EXPECT_EQ(Roads(drawing), (std::vector<std::string>{"CD", "AB"}));
+}
+
 TEST(MapPictureTest, APictureThatBreaksTheRulesIsRefusedWithWhere)
 {
     const struct
@@ -60,7 +76,7 @@ TEST(MapPictureTest, APictureThatBreaksTheRulesIsRefusedWithWhere)
         {"A--- ", "row 1 column 5: the road from A leads to no junction"},
         {"A->-<-B", "row 1 column 5: the road from A has arrows both ways"},
         {"A   A", "row 1 column 5: junction A is drawn twice"},
-        {"A---B\n|   |\nC---+", "row 3 column 5: the road from B leads to no junction"},
+        {"A---B\n|   |\nC---x", "row 3 column 5: the road from B leads to no junction"},
         {"A---B\n 1 1", "row 2 column 4: fix 1 is drawn twice"},
         {"A---B\n 0", "row 2 column 2: fix 0: fixes are numbered from 1"},
         {"A---B\n 12345", "row 2 column 2: fix 12345 has more than four digits"},

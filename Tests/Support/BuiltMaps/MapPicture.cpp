@@ -110,6 +110,8 @@ bool IsDigit(char c)
 }
 
 constexpr char kBorder = ':';
+// Where a west-east road and a north-south one cross without meeting: one passes over the other.
+constexpr char kOverpass = '+';
 
 // +1 when the arrow points along the line, -1 against it, 0 when it is no arrow of the line.
 int ArrowSense(char arrow, const Line& line)
@@ -162,7 +164,7 @@ std::optional<DrawnRoad> TraceRoad(const Grid& grid, Cell start, const Line& lin
     {
         const char c = grid.At(cell);
         const int arrow = ArrowSense(c, line);
-        if (c != line.drawn && arrow == 0)
+        if (c != line.drawn && arrow == 0 && (c != kOverpass || diagonal))
             Refuse(std::string("the road from ") + grid.At(start) + " leads to no junction", cell);
         if (arrow != 0 && sense != 0 && arrow != sense)
             Refuse(std::string("the road from ") + grid.At(start) + " has arrows both ways", cell);

@@ -15,7 +15,8 @@ namespace MorvaTest::BuiltMaps
 // A road network drawn as text, with a legend below it. Junctions are capital letters; a road is a straight line
 // from one junction to the next of '-' (west-east), '|' (north-south), '\' or '/' (diagonal), of any length. An
 // arrow on a road makes it one-way the way it points: '>' east, '<' west, '^' north, 'v' south; on a diagonal, by
-// the arrow's part along it. Spaces are nothing.
+// the arrow's part along it. A '+' on a west-east road and a north-south one is where they cross without meeting, one
+// over the other. Spaces are nothing.
 //
 //   A---B---C        roads "AB", "BC" and "BD"; D is reached from B only
 //       v
@@ -75,6 +76,7 @@ struct MapPicture
     std::set<std::string> ramps{};                 // slip roads: "AB"
     std::set<std::string> motorways{};             // controlled-access roads: "AB"
     std::set<std::string> walkways{};              // footways, steps and paths, for walkers only: "AB"
+    std::set<std::string> tunnels{};               // roads in a tunnel: "AB"
     // A road's access tags, read as the builder reads a way's: {"AB", {{"motor_vehicle", "no"}}}.
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> access{};
     // A road's "maxspeed", read as the builder reads a way's: {"AB", "50"}.

@@ -94,6 +94,8 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
         extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.controlledAccess = true;
     for (const std::string& letters : picture.walkways)
         extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.walkway = true;
+    for (const std::string& letters : picture.tunnels)
+        extract.ways[static_cast<size_t>(DrawnWayId(drawing, letters) - 1)].attributes.tunnel = true;
     for (const auto& [letters, speedCategory] : picture.speedCategories)
     {
         if (speedCategory > 7)

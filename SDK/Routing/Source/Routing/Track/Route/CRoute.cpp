@@ -42,17 +42,18 @@ CRoute::CRoute(MapReaderServiceProvider& provider, Routing::ERouteService servic
     }
     try
     {
-        std::vector<Routing::CComputeRequest> bound = requests;
-        NearestReachablePoint::BindToTheRoadBeforeWhereAsNear(bound);
-        m_requests = NearestReachablePoint::AddArtificialReachableWaypoints(provider, bound, settings);
+        m_requests = NearestReachablePoint::AddArtificialReachableWaypoints(provider, requests, settings);
     }
     catch (const std::logic_error&)
     {
         m_eBuildError = EBuildError::NearestReachablePointFailed;  // logged where it failed
         return;
     }
+    // The requests stay as asked (a stored route, a reroute read them back); only the legs take the road before.
+    std::vector<Routing::CComputeRequest> legEnds = m_requests;
+    NearestReachablePoint::BindToTheRoadBeforeWhereAsNear(legEnds);
     std::vector<std::shared_ptr<Track::CWaypoint>> waypoints;
-    for (const Routing::CComputeRequest& request : m_requests)
+    for (const Routing::CComputeRequest& request : legEnds)
     {
         waypoints.push_back(Track::CWaypoint::Create(provider, request, Routing::CRouteComputeSettings(settings)));
     }
