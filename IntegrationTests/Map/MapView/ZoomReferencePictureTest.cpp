@@ -27,6 +27,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -115,13 +116,32 @@ std::vector<std::pair<Colour, EMapClass>> SkinPalette()
     return palette;
 }
 
+// The class of a skin colour within the distance, else a road's.
+EMapClass NearestClass(const uint8_t* rgb, const std::vector<std::pair<Colour, EMapClass>>& palette)
+{
+    EMapClass kind = EMapClass::Road;
+    int nearest = kColourDistance + 1;
+    for (const auto& [colour, colourClass] : palette)
+    {
+        const int distance = std::abs(rgb[0] - colour.r) + std::abs(rgb[1] - colour.g) + std::abs(rgb[2] - colour.b);
+        if (distance < nearest)
+        {
+            nearest = distance;
+            kind = colourClass;
+        }
+    }
+    return kind;
+}
+
 // The frame's pixels by class: those that change when the buildings show are buildings, the others of a skin colour
-// its class, any other (roads, labels, the globe's own texture) a road's.
+// its class, any other (roads, labels, the globe's own texture) a road's. A frame has few colours, each searched for
+// in the palette once.
 Ref::ClassRaster Classify(const MorvaTest::CPicture& frame, const MorvaTest::CPicture& withoutBuildings,
                           const std::vector<std::pair<Colour, EMapClass>>& palette)
 {
     Ref::ClassRaster raster{frame.m_nWidth, frame.m_nHeight,
                             std::vector<EMapClass>(static_cast<size_t>(frame.m_nWidth) * frame.m_nHeight)};
+    std::unordered_map<uint32_t, EMapClass> classOfColour;
     for (size_t i = 0; i < raster.cells.size(); ++i)
     {
         const uint8_t* with = &frame.m_vecPixels[4 * i];
@@ -134,19 +154,11 @@ Ref::ClassRaster Classify(const MorvaTest::CPicture& frame, const MorvaTest::CPi
             raster.cells[i] = EMapClass::Building;
             continue;
         }
-        EMapClass kind = EMapClass::Road;
-        int nearest = kColourDistance + 1;
-        for (const auto& [colour, colourClass] : palette)
-        {
-            const int distance =
-                std::abs(with[0] - colour.r) + std::abs(with[1] - colour.g) + std::abs(with[2] - colour.b);
-            if (distance < nearest)
-            {
-                nearest = distance;
-                kind = colourClass;
-            }
-        }
-        raster.cells[i] = kind;
+        const uint32_t packed = (uint32_t{with[0]} << 16) | (uint32_t{with[1]} << 8) | with[2];
+        const auto [known, added] = classOfColour.try_emplace(packed, EMapClass::Road);
+        if (added)
+            known->second = NearestClass(with, palette);
+        raster.cells[i] = known->second;
     }
     return raster;
 }
