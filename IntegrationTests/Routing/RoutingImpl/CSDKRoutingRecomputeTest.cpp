@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
 
 namespace
 {
@@ -47,6 +50,14 @@ protected:
                 return static_cast<long>(i);
         }
         return -1;
+    }
+
+    // The test pool's worker has run every job queued before this call.
+    bool RunsAfterTheQueuedJobs()
+    {
+        auto ran = std::make_shared<std::promise<void>>();
+        m_pool->Post([ran] { ran->set_value(); });
+        return ran->get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
     }
 
     Routing::IRoutingSignals::Id m_pPrimaryId;
@@ -99,7 +110,10 @@ TEST_F(CSDKRoutingRecomputeTest, ScoutRunsAloneAndGivesWayToANewComputation)
     EXPECT_EQ(found->PartCount(), 1u);
     EXPECT_EQ(found->GetParentProcessID(), m_pRoute->GetParentProcessID());
 
-    // One scout at a time; a new primary computation cancels it before it starts.
+    // One scout at a time; a new primary computation cancels it before it starts, even when the engine's
+    // dispatcher is too busy to hear the cancel request until the pool has run the scout's turn.
+    CGate busy;
+    Dispatcher().RunAsync(Library::CDispatchedHandler::Create("Test", [&busy] { busy.Wait(); }));
     Hold();
     const auto held = m_routing->NewComputeId(m_pPrimaryId);
     const auto refused = m_routing->NewComputeId(m_pPrimaryId);
@@ -108,6 +122,9 @@ TEST_F(CSDKRoutingRecomputeTest, ScoutRunsAloneAndGivesWayToANewComputation)
     const auto primary = m_routing->NewComputeId(nullptr);
     m_routing->Compute(primary, Requests({kCasino, kStadium}), Settings(Routing::Fastest));
     m_gate.Open();
+    const bool ranTheScoutsTurn = RunsAfterTheQueuedJobs();
+    busy.Open();
+    ASSERT_TRUE(ranTheScoutsTurn);
     ASSERT_NE(PrimaryRoute(primary), nullptr);
     ASSERT_TRUE(m_recorder->WaitFor("RouteComputeError -2", held));
     Drain();

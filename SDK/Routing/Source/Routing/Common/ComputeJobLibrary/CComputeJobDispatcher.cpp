@@ -238,6 +238,7 @@ void CComputeJobDispatcher::_StartScout(const Id& id, const std::shared_ptr<CSco
     _UnregisterComputeJob(id);
     _RegisterComputeJob(Routing::Scout, id);
     m_pScoutId = id;
+    m_pScoutJob = job;
     try
     {
         _PostLocked(job);
@@ -287,6 +288,7 @@ void CComputeJobDispatcher::CancelAll()
 void CComputeJobDispatcher::CancelAll(Routing::ERouteComputeJobType type)
 {
     std::vector<Id> ids;
+    std::shared_ptr<CComputeJobBase> scout;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         for (const auto& [id, profile] : m_registry)
@@ -295,8 +297,10 @@ void CComputeJobDispatcher::CancelAll(Routing::ERouteComputeJobType type)
                 ids.push_back(id);
         }
         if (type == Routing::Scout)
-            m_pScoutId.reset();
+            scout = _TakeScoutLocked();
     }
+    if (scout)
+        scout->CancelRouteRequest(nullptr);
     // Emitted unlocked: a listener of the cancel request may call the dispatcher again.
     for (const Id& id : ids)
         EmitOnDispatcher(m_engine, m_signals.ComputeCancelRequest, id);
@@ -305,20 +309,31 @@ void CComputeJobDispatcher::CancelAll(Routing::ERouteComputeJobType type)
 void CComputeJobDispatcher::_CancelScout()
 {
     Id scout;
+    std::shared_ptr<CComputeJobBase> job;
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
-        scout = std::move(m_pScoutId);
-        m_pScoutId.reset();
+        scout = m_pScoutId;
+        job = _TakeScoutLocked();
     }
+    if (job)
+        job->CancelRouteRequest(scout);
     if (scout)
         EmitOnDispatcher(m_engine, m_signals.ComputeCancelRequest, scout);
+}
+
+std::shared_ptr<CComputeJobBase> CComputeJobDispatcher::_TakeScoutLocked()
+{
+    m_pScoutId.reset();
+    return std::exchange(m_pScoutJob, {}).lock();
 }
 
 void CComputeJobDispatcher::_ForgetScout(const Id& id)
 {
     // Only its own: a scout that ends late must not forget the one started after it.
-    if (m_pScoutId == id)
-        m_pScoutId.reset();
+    if (m_pScoutId != id)
+        return;
+    m_pScoutId.reset();
+    m_pScoutJob.reset();
 }
 
 void CComputeJobDispatcher::PrimaryComputeFinished(Id id, Routing::IRoutingSignals::Route)

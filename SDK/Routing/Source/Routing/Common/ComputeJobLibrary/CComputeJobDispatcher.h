@@ -148,8 +148,10 @@ private:
     void _AlternativeDone(const Id& id);
     // Under the lock, for a registered id: removes a complete computation and queues its finished-all signal.
     void _EmitFinishedAllIfDone(std::map<Id, CComputeJobProfile>::iterator entry);
-    // Under the lock: a running scout is cancelled and forgotten.
+    // A running scout is cancelled and forgotten.
     void _CancelScout();
+    // Under the lock: the scout is forgotten; its job, while it lives, is returned to be stopped unlocked.
+    std::shared_ptr<CComputeJobBase> _TakeScoutLocked();
     void _ForgetScout(const Id& id);
 
     Routing::IRoutingSignals& m_signals;
@@ -161,6 +163,8 @@ private:
     std::mutex m_mutex;
     std::map<Id, CComputeJobProfile> m_registry;  // by the address of the id
     Id m_pScoutId;
+    // Stopped directly: the pool may take a queued scout before the dispatcher delivers its cancel request.
+    std::weak_ptr<CComputeJobBase> m_pScoutJob;
     Executor m_pExecutor;
 };
 }  // namespace RouteCompute
