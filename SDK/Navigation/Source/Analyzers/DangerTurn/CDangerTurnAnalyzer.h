@@ -42,7 +42,7 @@ class CDangerTurnAnalyzer : public CBaseAnalyzer
 {
 public:
     explicit CDangerTurnAnalyzer(CWarnAnalyzerManager* manager)
-        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kDangerTurn)
+        : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kDangerTurn)
     {
     }
 

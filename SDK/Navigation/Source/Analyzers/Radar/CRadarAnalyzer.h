@@ -21,7 +21,7 @@ class CRadarAnalyzer : public CBaseAnalyzer
 {
 public:
     explicit CRadarAnalyzer(CWarnAnalyzerManager* manager)
-        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kRadar)
+        : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kRadar)
     {
     }
 

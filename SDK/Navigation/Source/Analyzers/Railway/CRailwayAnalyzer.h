@@ -22,7 +22,7 @@ class CRailwayAnalyzer : public CBaseAnalyzer
 {
 public:
     explicit CRailwayAnalyzer(CWarnAnalyzerManager* manager)
-        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kRailway)
+        : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kRailway)
     {
     }
 
