@@ -111,7 +111,8 @@ TEST_F(ExtractGuidanceDrives, KremsARepeatAskedAfterTheLastTurnSaysTheDestinatio
     ASSERT_EQ(finish.size(), 1u) << log;
     std::vector<std::string> repeated;
     for (const std::string& line : NavigationTest::LinesOf(m_run->Log(), "instruction", "say=approaching"))
-        if (NavigationTest::TimeOf(line) > kRepeatAt && NavigationTest::TimeOf(line) < NavigationTest::TimeOf(finish[0]))
+        if (NavigationTest::TimeOf(line) > kRepeatAt &&
+            NavigationTest::TimeOf(line) < NavigationTest::TimeOf(finish[0]))
             repeated.push_back(line.substr(line.find("audio=")));
     EXPECT_EQ(repeated, std::vector<std::string>{"audio=\"Attention, you have arrived \""}) << log;
 }

@@ -94,7 +94,8 @@ TEST_P(TurnWordsOnSeededRoutes, EveryRoundaboutSaysTheExitsOfItsRing)
 TEST(RoundaboutExits, AnEntryNotFollowedByItsExitIsUnmatched)
 {
     const MorvaTest::OsmRoundabouts rings(NavigationTest::ExtractFile(NavigationTest::kExtracts[0]).string());
-    const auto junction = [](const char* route, int info) { return MorvaTest::LoggedJunction{.route = route, .info = info}; };
+    const auto junction = [](const char* route, int info)
+    { return MorvaTest::LoggedJunction{.route = route, .info = info}; };
     const MorvaTest::RoundaboutAgreement agreement = MorvaTest::CheckRoundaboutExits(
         {junction("R1", kRoundaboutEnter), junction("R1", kPlain), junction("R1", kRoundaboutEnter),
          junction("R2", kRoundaboutExit), junction("R2", kRoundaboutEnter)},

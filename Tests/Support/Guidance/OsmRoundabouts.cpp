@@ -204,8 +204,8 @@ RoundaboutAgreement CheckRoundaboutExits(const std::vector<LoggedJunction>& junc
             continue;
         // An entry whose route goes on to anything but its exit is as unmatched as one off the rings.
         const LoggedJunction* const exit = i + 1 < junctions.size() ? &junctions[i + 1] : nullptr;
-        const bool exitNext = exit && exit->route == entry.route &&
-                              (exit->info == kRoundaboutExit || exit->info == kRoundaboutInExit);
+        const bool exitNext =
+            exit && exit->route == entry.route && (exit->info == kRoundaboutExit || exit->info == kRoundaboutInExit);
         const std::optional<int> passed = exitNext ? rings.ExitsPassed(entry, *exit) : std::nullopt;
         if (!passed)
         {

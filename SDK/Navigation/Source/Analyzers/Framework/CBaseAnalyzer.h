@@ -36,9 +36,9 @@ class CWarnAnalyzerManager;
 class INavigationSignals;
 struct NavigationServices;
 
-// Milliseconds after each fix at which the analyzers paced AfterEachFix (or AfterAFixEachPeriod) run: each at a moment of its own, so that no
-// two hand on what they found (sounds for the queue above all) at one moment, and none at the moment of the next fix
-// of a receiver at 1 or 2 Hz.
+// Milliseconds after each fix at which the analyzers paced AfterEachFix (or AfterAFixEachPeriod) run: each at a moment
+// of its own, so that no two hand on what they found (sounds for the queue above all) at one moment, and none at the
+// moment of the next fix of a receiver at 1 or 2 Hz.
 namespace AfterTheFix
 {
 // What those paced EachFix found of the fix is out, and the most time is left to say it.
