@@ -99,6 +99,24 @@ TEST_F(ExtractGuidanceDrives, KremsTheLeftTurnOntoTheExpresswayIsSaid)
     ExpectReplayIdentityAlong(log, from, to);
 }
 
+// Asked to repeat after the left turn into Bahnhofplatz, whose sentences said the destination as their "then", the
+// voice says the destination again before the finish (it said nothing there).
+TEST_F(ExtractGuidanceDrives, KremsARepeatAskedAfterTheLastTurnSaysTheDestination)
+{
+    constexpr int64_t kRepeatAt = 464500;  // ms: past the turn, 15 m from the end
+    Start("krems");
+    m_run->At(kRepeatAt, [this] { m_run->Engine().Navigation().ForceAudioInstruction(); });
+    const std::string log = Along(*m_run, At(48.40683, 15.62689), At(48.40893, 15.60377));
+    const std::vector<std::string> finish = NavigationTest::LinesOf(m_run->Log(), "finish");
+    ASSERT_EQ(finish.size(), 1u) << log;
+    std::vector<std::string> repeated;
+    for (const std::string& line : NavigationTest::LinesOf(m_run->Log(), "instruction", "say=approaching"))
+        if (NavigationTest::TimeOf(line) > kRepeatAt &&
+            NavigationTest::TimeOf(line) < NavigationTest::TimeOf(finish[0]))
+            repeated.push_back(line.substr(line.find("audio=")));
+    EXPECT_EQ(repeated, std::vector<std::string>{"audio=\"Attention, you have arrived \""}) << log;
+}
+
 // South on the B 85 and left into Austraße, the way in tagged with its lanes:
 //
 //                 Austraße <--+  left|through;right: the left lane to take (of 2, none left of it)

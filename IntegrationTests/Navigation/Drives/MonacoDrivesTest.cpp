@@ -239,6 +239,22 @@ TEST_F(MonacoPoisOnRoute, PlacesBeyondTheFirstMatchedStretchAreFoundToo)
     EXPECT_GT(lists.front().back().second, 1500);
 }
 
+// From a receiver of 5 Hz the places are looked for about once a second, as from one of 1 Hz, not after every fix
+// (each run may take 800 ms of its budget).
+TEST_F(MonacoPoisOnRoute, AtFiveFixesASecondThePlacesAreLookedForOnceASecond)
+{
+    CDriveRun::Options options = kOptions;
+    options.fixPeriod = std::chrono::milliseconds(200);
+    CDriveRun run(options);
+    const std::string log = DriveThrough(run, {kStadium, kCasino});
+    std::vector<int64_t> runs;
+    for (const std::string& line : NavigationTest::LinesOf(run.Log(), "poionroute", "final"))
+        runs.push_back(NavigationTest::TimeOf(line));
+    ASSERT_GT(runs.size(), 10u) << log;
+    for (size_t i = 1; i < runs.size(); ++i)
+        EXPECT_GE(runs[i] - runs[i - 1], 900) << "runs at " << runs[i - 1] << " and " << runs[i];
+}
+
 TEST_F(MonacoPoisOnRoute, TheCountKeepsTheNearestAndTheHorizonLeavesFarSquaresForLater)
 {
     Settings().m_maxPorCount = 1;

@@ -22,6 +22,9 @@ namespace
 constexpr size_t kSeededPairs = 40;
 constexpr int kNoType = 0;     // JTNone
 constexpr int kInternal = 9;  // JIInternal
+constexpr int kPlain = 0;     // JINone
+constexpr int kRoundaboutEnter = 5;
+constexpr int kRoundaboutExit = 4;
 
 using TurnWordsOnSeededRoutes = NavigationTest::ExtractDrives;
 
@@ -84,6 +87,21 @@ TEST_P(TurnWordsOnSeededRoutes, EveryRoundaboutSaysTheExitsOfItsRing)
     EXPECT_LE(agreement.unmatched, agreement.passages / 10);
     for (const std::string& violation : agreement.violations)
         ADD_FAILURE() << violation;
+}
+
+// An entry that its exit does not follow (another junction next, another route, or nothing) is counted unmatched,
+// so that the guard above sees it.
+TEST(RoundaboutExits, AnEntryNotFollowedByItsExitIsUnmatched)
+{
+    const MorvaTest::OsmRoundabouts rings(NavigationTest::ExtractFile(NavigationTest::kExtracts[0]).string());
+    const auto junction = [](const char* route, int info)
+    { return MorvaTest::LoggedJunction{.route = route, .info = info}; };
+    const MorvaTest::RoundaboutAgreement agreement = MorvaTest::CheckRoundaboutExits(
+        {junction("R1", kRoundaboutEnter), junction("R1", kPlain), junction("R1", kRoundaboutEnter),
+         junction("R2", kRoundaboutExit), junction("R2", kRoundaboutEnter)},
+        rings);
+    EXPECT_EQ(agreement.passages, 0u);
+    EXPECT_EQ(agreement.unmatched, 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Extracts, TurnWordsOnSeededRoutes, testing::ValuesIn(NavigationTest::kExtracts),

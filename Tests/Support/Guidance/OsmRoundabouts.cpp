@@ -197,14 +197,16 @@ std::optional<int> OsmRoundabouts::ExitsPassed(const LoggedJunction& entry, cons
 RoundaboutAgreement CheckRoundaboutExits(const std::vector<LoggedJunction>& junctions, const OsmRoundabouts& rings)
 {
     RoundaboutAgreement agreement;
-    for (size_t i = 0; i + 1 < junctions.size(); ++i)
+    for (size_t i = 0; i < junctions.size(); ++i)
     {
         const LoggedJunction& entry = junctions[i];
-        const LoggedJunction& exit = junctions[i + 1];
-        if (entry.info != kRoundaboutEnter || exit.route != entry.route ||
-            (exit.info != kRoundaboutExit && exit.info != kRoundaboutInExit))
+        if (entry.info != kRoundaboutEnter)
             continue;
-        const std::optional<int> passed = rings.ExitsPassed(entry, exit);
+        // An entry whose route goes on to anything but its exit is as unmatched as one off the rings.
+        const LoggedJunction* const exit = i + 1 < junctions.size() ? &junctions[i + 1] : nullptr;
+        const bool exitNext =
+            exit && exit->route == entry.route && (exit->info == kRoundaboutExit || exit->info == kRoundaboutInExit);
+        const std::optional<int> passed = exitNext ? rings.ExitsPassed(entry, *exit) : std::nullopt;
         if (!passed)
         {
             ++agreement.unmatched;
@@ -213,7 +215,7 @@ RoundaboutAgreement CheckRoundaboutExits(const std::vector<LoggedJunction>& junc
         ++agreement.passages;
         if (*passed != entry.exit)
             agreement.violations.push_back(entry.Name() + " says exit " + std::to_string(entry.exit) + ", the ring " +
-                                           std::to_string(*passed) + " to " + exit.Name());
+                                           std::to_string(*passed) + " to " + exit->Name());
     }
     return agreement;
 }

@@ -41,7 +41,7 @@ private:
 struct RoundaboutAgreement
 {
     size_t passages = 0;   // with both ends on a ring of the extract
-    size_t unmatched = 0;  // an end on no ring node of the extract
+    size_t unmatched = 0;  // an end on no ring node of the extract, or an entry not followed by its exit
     std::vector<std::string> violations;
 };
 

@@ -531,9 +531,9 @@ bool CVoiceInstructionsCar::Decide(CInstructionData& data, const Position::CLoca
     const bool isEndType = J->type == CJunctionBaseData::JTEnd;
     const bool lastPart = partIndex + 1 == trace.GetWPPartsCount();
     const double remaining = part->GetLength() - trace.GetDistanceFromWPPartStart() - lead;
-    // Destination: not again once said as the one after the manoeuvre before it; said once it is near, or sooner
-    // where waiting would leave it unheard before it is reached at the speed driven.
-    if (isEndType && lastPart && (J->AnnouncedSet() & kSaidAfterTheOneBefore) != 0)
+    // Destination: not again once said as the one after the manoeuvre before it, unless asked to repeat; said once
+    // it is near, or sooner where waiting would leave it unheard before it is reached at the speed driven.
+    if (isEndType && lastPart && !forced && (J->AnnouncedSet() & kSaidAfterTheOneBefore) != 0)
         return false;
     if (isEndType && lastPart && !IsMinusOne(remaining) && !Holds(*J, CInstructionData::SoundFlagApproaching))
     {

@@ -44,6 +44,11 @@ TEST(TurnPublicationTest, AChangedTurnIsPublishedAndEachPlaceWarnedOfOnce)
          {{Turn(kA, 100.0), true, true}, {CTurnInfo(), true, false}, {Turn(kA, 90.0), true, false}}},
         {"another turn between",
          {{Turn(kA, 100.0), true, true}, {Turn(kB, 90.0), true, true}, {Turn(kA, 80.0), true, true}}},
+        {"passed, none, met again",
+         {{Turn(kA, 100.0), true, true},
+          {Turn(kA, 20.0), true, false},
+          {CTurnInfo(), true, false},
+          {Turn(kA, 300.0), true, true}}},
     };
     for (const auto& c : cases)
     {

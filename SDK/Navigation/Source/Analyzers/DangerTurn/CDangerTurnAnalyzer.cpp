@@ -65,13 +65,11 @@ CTurnPublication::Decision CTurnPublication::Receive(const CTurnInfo& turn)
     if (!(m_lastTurn != turn))
         return decision;
     decision.publish = true;
-    // A turn is warned of once, and once in it no more: the empty result between two runs that find it again (a
-    // search that missed it once) makes it no new turn.
-    if (turn.m_position.IsValid() && turn.m_position != m_warnedPosition)
-    {
-        decision.sound = !turn.m_bMerged;
-        m_warnedPosition = turn.m_position;
-    }
+    // Once in a turn, it is not warned of on this approach.
+    if (turn.m_bMerged)
+        m_warned.Silence(turn.m_position);
+    else
+        decision.sound = m_warned.Warn(turn.m_position, turn.m_distance);
     m_lastTurn = turn;
     return decision;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Framework/CBaseAnalyzer.h"
+#include "Navigation/Source/Analyzers/Framework/CWarnedPlace.h"
 #include "Navigation/Source/Analyzers/Results/CTurnInfo.h"
 
 #include "Position/Source/Position/Location/CLocationBundle.h"
@@ -17,7 +18,7 @@ namespace Navigation
 {
 // What the analyzer does with each result of the search: publish it when it differs from the last one published
 // (position and shape points apart), and ask for the warning sound once per turn position, never for a turn the
-// vehicle is already in; a turn found again after an empty result is not warned of again.
+// vehicle is already in; a turn found again nearer after an empty result is not warned of again (CWarnedPlace).
 class CTurnPublication
 {
 public:
@@ -32,7 +33,7 @@ public:
 
 private:
     CTurnInfo m_lastTurn;
-    Library::LONGPOSITION m_warnedPosition;  // of the last turn warned of, or the vehicle was in
+    CWarnedPlace m_warned;
 };
 
 // The next dangerous turn ahead (CDangerTurnTask), published when it changed, and its warning sound asked for once
@@ -41,7 +42,7 @@ class CDangerTurnAnalyzer : public CBaseAnalyzer
 {
 public:
     explicit CDangerTurnAnalyzer(CWarnAnalyzerManager* manager)
-        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kDangerTurn)
+        : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kDangerTurn)
     {
     }
 

@@ -26,6 +26,8 @@ namespace
 {
 // A run that has lasted this long is reported at every tick it blocks.
 constexpr uint32_t kSlowRunMilliseconds = 1000;
+// Paced AfterAFixEachPeriod, a run may come this share of a period early: the jitter of a 1 Hz receiver's fixes.
+constexpr uint32_t kEarlyTenths = 1;
 }  // namespace
 
 CBaseAnalyzer::CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace, int32_t afterTheFix)
@@ -107,6 +109,11 @@ void CBaseAnalyzer::FixPublished(const Position::CLocationBundle&)
     // One run a while after the fix, however many fixes come meanwhile.
     if (m_nAfterFixId != 0)
         return;
+    const uint32_t runAt = CLowTime::TimeGetTickApp() + uint32_t(m_nAfterTheFix);
+    const uint32_t period = m_nRepeatTime.load();
+    if (m_ePace == EPace::AfterAFixEachPeriod && m_nLastAfterFixRun &&
+        runAt - *m_nLastAfterFixRun < period - period * kEarlyTenths / 10)
+        return;
     const std::weak_ptr<CBaseAnalyzer> self = weak_from_this();
     m_nAfterFixId = Services().timer.Schedule(
         nullptr, m_nAfterTheFix,
@@ -117,6 +124,7 @@ void CBaseAnalyzer::FixPublished(const Position::CLocationBundle&)
                 return;
             // A one-shot event that fired stays the timer's until cancelled.
             analyzer->Services().timer.Cancel(std::exchange(analyzer->m_nAfterFixId, 0));
+            analyzer->m_nLastAfterFixRun = CLowTime::TimeGetTickApp();
             analyzer->Tick();
         },
         /*repeat=*/false);

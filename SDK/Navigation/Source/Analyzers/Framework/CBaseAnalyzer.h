@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -35,9 +36,9 @@ class CWarnAnalyzerManager;
 class INavigationSignals;
 struct NavigationServices;
 
-// Milliseconds after each fix at which the analyzers paced AfterEachFix run: each at a moment of its own, so that no
-// two hand on what they found (sounds for the queue above all) at one moment, and none at the moment of the next fix
-// of a receiver at 1 or 2 Hz.
+// Milliseconds after each fix at which the analyzers paced AfterEachFix (or AfterAFixEachPeriod) run: each at a moment
+// of its own, so that no two hand on what they found (sounds for the queue above all) at one moment, and none at the
+// moment of the next fix of a receiver at 1 or 2 Hz.
 namespace AfterTheFix
 {
 // What those paced EachFix found of the fix is out, and the most time is left to say it.
@@ -55,8 +56,10 @@ constexpr int32_t kWaypointPass = 400;
 // The base of every analyzer: a repeating timer on the engine timer (1000 ms unless the analyzer sets another
 // period), and on each tick a fresh trajectory of the vehicle's location, after which the analyzer's own
 // PrepareParams and AnalyzerTask run on the dispatcher. An analyzer paced by the fixes runs on each location the
-// position module publishes instead (EachFix), or once its moment after it (AfterEachFix, AfterTheFix), its timer
-// counting from the last fix at one and a half periods (so it ticks only once none comes):
+// position module publishes instead (EachFix), or once its moment after it (AfterEachFix, AfterTheFix; or
+// AfterAFixEachPeriod: after the fixes that leave nearly a period since its last run, so a receiver of 5 or 10 Hz
+// runs it about once a period, one of 1 Hz after each fix whatever its jitter), its timer counting from the last fix
+// at one and a half periods (so it ticks only once none comes):
 // what it decides then depends on the fixes and their times alone, not on how a tick falls between two of them. A tick
 // that finds the previous run going is skipped (with a warning once that run has lasted more than 1000 ms); no run
 // starts while an alternative route is being computed or where ShouldRun refuses the country of the road under the
@@ -75,9 +78,10 @@ public:
         Timer,
         EachFix,
         AfterEachFix,
+        AfterAFixEachPeriod,
     };
 
-    // afterTheFix: milliseconds, AfterEachFix.
+    // afterTheFix: milliseconds, AfterEachFix and AfterAFixEachPeriod.
     explicit CBaseAnalyzer(CWarnAnalyzerManager* manager, EPace pace = EPace::Timer, int32_t afterTheFix = 0);
     ~CBaseAnalyzer() override;
     CBaseAnalyzer(const CBaseAnalyzer&) = delete;
@@ -161,6 +165,7 @@ private:
     std::atomic<unsigned int> m_nRepeatTime{1000};
     uint32_t m_nTimerId = 0;     // 0: not scheduled
     uint32_t m_nAfterFixId = 0;  // the run after a fix, AfterEachFix; 0: none due
+    std::optional<uint32_t> m_nLastAfterFixRun;  // its application tick, AfterAFixEachPeriod
     // A start still queued schedules nothing, and a run that ends after the stop publishes nothing: the manager, and
     // the navigation module that owns it, may be gone by then.
     std::atomic<bool> m_bStopped{false};

@@ -43,7 +43,7 @@ Library::LONGPOSITION CentreOf(const Library::LONGRECT& rect)
 }  // namespace
 
 CPoiOnRouteAnalyzer::CPoiOnRouteAnalyzer(CWarnAnalyzerManager* manager, unsigned int timeBudget)
-    : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kPoisOnRoute), m_timeBudget(timeBudget)
+    : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kPoisOnRoute), m_timeBudget(timeBudget)
 {
     Services().maps.m_signals.MapsLoaded.connect(this, &CPoiOnRouteAnalyzer::MapsChanged);
     Services().maps.m_signals.MapsDidRelease.connect(this, &CPoiOnRouteAnalyzer::MapsChanged);

@@ -97,11 +97,7 @@ void CRadarAnalyzer::Notify(const CRadarInfo& info)
 
 void CRadarAnalyzer::PlayWarnSound(const CRadarInfo& info)
 {
-    // Once a camera: not again when it comes back after a run that found none.
-    if (info.m_position.IsValid() && info.m_position != m_lastWarnedPosition)
-    {
+    if (m_warned.Warn(info.m_position, info.m_distance))
         Signals().m_audioWarningReady.emit(std::make_shared<CRadarInfo>(info));
-        m_lastWarnedPosition = info.m_position;
-    }
 }
 }  // namespace Navigation

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Framework/CBaseAnalyzer.h"
+#include "Navigation/Source/Analyzers/Framework/CWarnedPlace.h"
 #include "Navigation/Source/Analyzers/Radar/SectionRadars.h"
 #include "Navigation/Source/Analyzers/Results/CRadarInfo.h"
 
 #include "Position/Source/Position/Location/CLocation.h"
 #include "Routing/Source/Routing/Common/Settings/RoutingEnums.h"
-
-#include "Library/Source/Geo/LongPosition.h"
 
 #include <memory>
 #include <optional>
@@ -22,7 +21,7 @@ class CRadarAnalyzer : public CBaseAnalyzer
 {
 public:
     explicit CRadarAnalyzer(CWarnAnalyzerManager* manager)
-        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kRadar)
+        : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kRadar)
     {
     }
 
@@ -43,6 +42,6 @@ private:
     Routing::ERouteVehicle m_eVehicleType{};
     CRadarInfo m_lastInfo;
     CSectionRadars m_sectionRadars;
-    Library::LONGPOSITION m_lastWarnedPosition;
+    CWarnedPlace m_warned;
 };
 }  // namespace Navigation

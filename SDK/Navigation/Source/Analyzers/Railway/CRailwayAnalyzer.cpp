@@ -192,11 +192,9 @@ void CRailwayAnalyzer::Notify(const CRailwayInfo& info)
 
 void CRailwayAnalyzer::PlayWarnSound(const CRailwayInfo& info)
 {
-    // Once a crossing: not again when it comes back after a run that found none.
-    if (info.m_position == m_lastWarnedPosition)
+    if (!m_warned.Warn(info.m_position, info.m_distance))
         return;
     const auto warning = std::make_shared<CRailwayInfo>(info);
-    m_lastWarnedPosition = info.m_position;
     Services().dispatcher.RunAsync(Library::CDispatchedHandler::Create("RailwayWarning",
                                                                        [self = SharedSelf<CRailwayAnalyzer>(), warning]
                                                                        {

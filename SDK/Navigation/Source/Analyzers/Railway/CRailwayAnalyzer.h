@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Navigation/Source/Analyzers/Framework/CBaseAnalyzer.h"
+#include "Navigation/Source/Analyzers/Framework/CWarnedPlace.h"
 #include "Navigation/Source/Analyzers/Results/CRailwayInfo.h"
 
 #include "Position/Source/Position/Location/CLocation.h"
@@ -21,7 +22,7 @@ class CRailwayAnalyzer : public CBaseAnalyzer
 {
 public:
     explicit CRailwayAnalyzer(CWarnAnalyzerManager* manager)
-        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kRailway)
+        : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kRailway)
     {
     }
 
@@ -50,6 +51,6 @@ private:
     Position::CLocation m_location;
     std::shared_ptr<Position::ITrajectory> m_pTrajectory;
     Routing::ERouteVehicle m_eVehicleType{};
-    Library::LONGPOSITION m_lastWarnedPosition;
+    CWarnedPlace m_warned;
 };
 }  // namespace Navigation

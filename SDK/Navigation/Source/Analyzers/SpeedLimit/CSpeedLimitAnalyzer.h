@@ -17,7 +17,7 @@ class CSpeedLimitAnalyzer : public CBaseAnalyzer
 {
 public:
     explicit CSpeedLimitAnalyzer(CWarnAnalyzerManager* manager)
-        : CBaseAnalyzer(manager, EPace::AfterEachFix, AfterTheFix::kSpeedLimit)
+        : CBaseAnalyzer(manager, EPace::AfterAFixEachPeriod, AfterTheFix::kSpeedLimit)
     {
     }
 
