@@ -141,6 +141,32 @@ TEST_F(RouteComputeBaseTest, AFrontThatRunsEmptyStopsTheComputation)
     EXPECT_EQ(outcome.result, CComputeStatus::csETargetCutOff);  // the later -11 does not replace it
 }
 
+// The destination XY lies behind a block at X that no car passes: its side is XY alone, smaller than the start's
+// loop, though the roads behind the block are many. Walked back through the block, the destination's side was the
+// larger and the start was named.
+//
+//   P---Q       A---B---C---D
+//   |   |       |   |   |   |
+//   S---T       E---F---G---H---X---Y
+//               |   |   |   |
+//               I---J---K---L
+TEST_F(RouteComputeBaseTest, ABarrierBeforeTheDestinationCutsItsSideOffThere)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+P---Q       A---B---C---D
+|   |       |   |   |   |
+S---T       E---F---G---H---X---Y
+            |   |   |   |
+            I---J---K---L
+)");
+    picture.barriers = {{'X', {{"barrier", "block"}}}};
+    LoadPicture(picture);
+    m_provider.emplace(RoutingMaps());
+    const Outcome outcome = Compute(RequestOn("PQ"), RequestOn("XY"));
+    EXPECT_FALSE(outcome.computed);
+    EXPECT_EQ(outcome.result, CComputeStatus::csETargetCutOff);
+}
+
 // A leg told it has no route (as the overlay tells one its turns find no way for) names the destination cut off once
 // the walk back from it ends within the junctions the search took, and only where that walk missed the junctions the
 // start leaves by: XY is cut off, but S leads to TU, its side as small, and the leg is routed though told otherwise,

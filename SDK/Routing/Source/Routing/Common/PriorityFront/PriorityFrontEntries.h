@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntry.h"
 
 #include <cstddef>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,17 @@ public:
     size_t Size() const
     {
         return m_blocks.empty() ? 0 : (m_blocks.size() - 1) * kBlockEntries + m_blocks.back().size();
+    }
+    // The roads of the entries, each once however many entries it has (stale ones, other ways in).
+    size_t RoadCount() const
+    {
+        std::unordered_set<NodeKey, NodeKeyHash> roads;
+        for (const std::vector<PriorityFrontEntry>& block : m_blocks)
+        {
+            for (const PriorityFrontEntry& entry : block)
+                roads.insert({entry.Road().To(), entry.Road().EndRoad()});
+        }
+        return roads.size();
     }
     // Whether an entry, in the order made, satisfies the predicate.
     template <class Predicate> bool AnyOf(Predicate predicate) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Common/ExtendedInfo/NodeKey.h"
 #include "Routing/Source/Routing/Common/PriorityFront/PriorityFrontEntries.h"
 #include "Routing/Source/Routing/Common/Search/SearchGraph.h"
 #include "Routing/Source/Routing/Common/SearchContexts/ElementCostContext.h"
@@ -17,6 +18,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class CRoadAvoid;
@@ -189,6 +191,9 @@ protected:
     Routing::CAvoids& m_rAvoids;
     uint32_t m_nVisitedVertices = 0;
     uint32_t m_nExpandedEntries = 0;
+    // The roads expanded, each once however many of its entries (stale ones, other ways in): the start's side as the
+    // walk from the destination beside the search measures its own. Kept only while a run is told there is no route.
+    std::unordered_set<NodeKey, NodeKeyHash> m_expandedRoads;
     bool m_bClimbed = false;  // an entry above graph level 0 was expanded
     bool m_bRanOutAfterClimbing = false;
     bool m_bNoRouteKnown = false;

@@ -67,7 +67,7 @@ bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& 
     // destination's side often holds on a leg without a route (a check that cost a search there).
     TargetSideWalk walk(m_rProvider, m_logicBundle.m_toInfo,
                         m_rSettings.m_routingSettings.m_eVehicle == Routing::Pedestrian);
-    // The walk a junction for each entry counted: as the search beside it, it ends first on the smaller side.
+    // A road walked for each road the start's side counted: as the search beside it, it ends first on the smaller side.
     uint32_t startSide = 0;
     TargetSideWalk::EStanding standing = walk.WalkWithin(startSide);
     while (standing == TargetSideWalk::EStanding::Open && startSideGrows())
@@ -108,9 +108,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         }
         if (targetSide && !context.m_bFound && context.m_pCandidate == nullptr)
         {
-            // The walk keeps pace with the search: whichever side is the smaller, the answer costs twice its
-            // junctions.
-            const TargetSideWalk::EStanding standing = targetSide->WalkWithin(m_nExpandedEntries);
+            // The walk keeps pace with the search: whichever side is the smaller, the answer costs twice its roads.
+            const TargetSideWalk::EStanding standing = targetSide->WalkWithin(uint32_t(m_expandedRoads.size()));
             if (standing == TargetSideWalk::EStanding::Smaller)
             {
                 _UpdateUi(/*always=*/true);
@@ -143,7 +142,7 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     if (m_pFront->IsEmpty())
     {
         const Routing::CComputeStatus::EResult cutOff =
-            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, m_nExpandedEntries, pedestrian);
+            CutOffEnd(m_rProvider, m_logicBundle.m_toInfo, uint32_t(m_entries.RoadCount()), pedestrian);
         // A search that climbed may have run out only because a coarse level cannot come down far from the target
         // (CanGoDown) and its level-0 branches were refused where a coarse element reached their junctions first,
         // and one kept to a planned way only because the way was not the search's: the end is named, the
@@ -207,6 +206,8 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
 {
     ++m_nVisitedVertices;
     ++m_nExpandedEntries;
+    if (m_bNoRouteKnown)
+        m_expandedRoads.insert({entry->Road().To(), entry->Road().EndRoad()});
     m_bClimbed = m_bClimbed || entry->Road().Level() > 0;
     // The search's stretch into the target ends there, not at a junction: nothing follows it.
     if (entry->Road().IsArtifEnd())

@@ -41,6 +41,14 @@ int ProhibitedManoeuvreOrder(MapReaderServiceProvider& provider, const CGraphEle
     return std::find(record->roadIds.begin(), record->roadIds.end(), road) != record->roadIds.end() ? 2 : 0;
 }
 
+bool TurnBanned(MapReaderServiceProvider& provider, unsigned int prohibitedOffset, const Library::CIso& iso,
+                const MapReader::CObjectId& from, const MapReader::CObjectId& onto)
+{
+    const std::shared_ptr<const MapReader::ProhibitedManeuver> record =
+        provider.GetProhibitedManeuver(int(prohibitedOffset), iso, onto, /*backward=*/false);
+    return record && record->maxSequenceLength >= 1 && PathEndsInManoeuvre(record->roadIds, {from});
+}
+
 bool FindNthOrderProhibitedManoeuvre(PriorityFrontEntry* entry, const std::vector<MapReader::CObjectId>& roads, int n)
 {
     std::vector<PriorityFrontEntry*> chain;

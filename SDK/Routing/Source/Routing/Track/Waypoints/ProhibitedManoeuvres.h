@@ -2,6 +2,7 @@
 
 #include "Routing/Source/Routing/Common/SearchContexts/CandidateRoad.h"
 
+#include "Library/Source/Codes/CIso.h"
 #include "MapReader/Source/MapReader/MapObjects/ObjectId.h"
 
 #include <vector>
@@ -20,6 +21,10 @@ namespace Utils
 // entry's predecessor chain followed by element completes a banned sequence of order n (n >= 2).
 int ProhibitedManoeuvreOrder(MapReaderServiceProvider& provider, const CGraphElement& element,
                              unsigned int prohibitedOffset, PriorityFrontEntry* entry, bool backward);
+// Whether the one turn from road from onto road onto, at the junction of the map iso whose manoeuvres lie at
+// prohibitedOffset, is banned (a no-turn, or a barrier no car passes), as the search reads it from a drive's last road.
+bool TurnBanned(MapReaderServiceProvider& provider, unsigned int prohibitedOffset, const Library::CIso& iso,
+                const MapReader::CObjectId& from, const MapReader::CObjectId& onto);
 // Whether a sequence of roads (runs of ids separated by empty ids) is the end of entry's chain of n, oldest first.
 bool FindNthOrderProhibitedManoeuvre(PriorityFrontEntry* entry, const std::vector<MapReader::CObjectId>& roads, int n);
 // Whether a drive whose roads are path, oldest first, ends with one of the sequences of roads (runs of ids, each

@@ -1,6 +1,7 @@
 #include "Routing/Source/Routing/Common/Search/Internal/CutOffEnd.h"
 
 #include "Routing/Source/Routing/Common/MapAccess/MapReaderServiceProvider.h"
+#include "Routing/Source/Routing/Track/Waypoints/ProhibitedManoeuvres.h"
 
 #include "MapReader/Source/MapReader/Graph/AdjacentBuffer.h"
 #include "MapReader/Source/MapReader/Graph/AdjacentBufferStart.h"
@@ -39,16 +40,27 @@ TargetSideWalk::TargetSideWalk(MapReaderServiceProvider& provider, const Compute
     : m_rProvider(provider), m_bPedestrian(pedestrian), m_startJunctions(std::move(startJunctions)),
       m_map(target.m_primaryPoint.m_iso)
 {
-    Reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset}, target.m_primaryPosition);
+    Reach({target.m_primaryPoint.m_iso, target.m_primaryPoint.m_nPointOffset, target.m_roadId, target.m_nOldId},
+          target.m_primaryPosition);
     if (target.m_bHasSecondary)
-        Reach({target.m_secondaryPoint.m_iso, target.m_secondaryPoint.m_nPointOffset}, target.m_secondaryPosition);
+        Reach({target.m_secondaryPoint.m_iso, target.m_secondaryPoint.m_nPointOffset, target.m_roadId,
+               target.m_nOldId},
+              target.m_secondaryPosition);
+}
+
+size_t TargetSideWalk::RoadOutHash::operator()(const RoadOut& road) const noexcept
+{
+    return std::hash<uint64_t>()(road.junction ^ uint64_t{road.road} * 0x9E3779B97F4A7C15ULL);
 }
 
 void TargetSideWalk::Reach(const Junction& junction, const Library::LONGPOSITION_XYZ& position)
 {
-    if (junction.offset == CGraphElement::kNoOffset ||
-        !m_seen.insert(uint64_t{junction.iso.GetPacked()} << 32 | junction.offset).second)
+    if (junction.offset == CGraphElement::kNoOffset)
         return;
+    const uint64_t key = uint64_t{junction.iso.GetPacked()} << 32 | junction.offset;
+    if (!m_seen.insert({key, junction.roadOffset}).second)
+        return;
+    m_junctions.insert(key);
     m_bInOneMap = m_bInOneMap && junction.iso == m_map;
     m_queue.push_back(junction);
     const Library::LONGPOSITION& at = position;
@@ -68,19 +80,25 @@ void TargetSideWalk::Step()
     if (!junction && m_nWalked == 0)
         m_bTargetReadNothing = true;
     ++m_nWalked;
+    const int manoeuvres = junction ? junction->GetProhibitedOffset() : 0;
     for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
     {
         bool away = false;
         bool towards = false;
         CGraphElement road;
-        if (junction->GetGraphElement(i, away, towards, m_bPedestrian, road) && (towards || m_bPedestrian))
-            Reach({road.GetIso(), road.GetToPointOffset()}, road.GetToPosition());
+        if (!junction->GetGraphElement(i, away, towards, m_bPedestrian, road) || !(towards || m_bPedestrian))
+            continue;
+        // A drive the search would not take, through a barrier or against a no-turn, does not reach the target.
+        if (!m_bPedestrian && manoeuvres > 0 &&
+            Utils::TurnBanned(m_rProvider, unsigned(manoeuvres), at.iso, road.GetRoadId(), at.onto))
+            continue;
+        Reach({road.GetIso(), road.GetToPointOffset(), road.GetRoadId(), road.m_nRoadOffset}, road.GetToPosition());
     }
 }
 
 bool TargetSideWalk::Holds(const CGraphElement& road) const
 {
-    return m_seen.contains(uint64_t{road.GetIso().GetPacked()} << 32 | road.GetToPointOffset());
+    return m_junctions.contains(uint64_t{road.GetIso().GetPacked()} << 32 | road.GetToPointOffset());
 }
 
 TargetSideWalk::EStanding TargetSideWalk::WalkWithin(uint32_t otherSide)
@@ -89,6 +107,9 @@ TargetSideWalk::EStanding TargetSideWalk::WalkWithin(uint32_t otherSide)
     {
         if (m_bTargetReadNothing)
             return EStanding::TellsNothing;
+        // Before the end: a junction's roads come in one step, and a walk that ended may still outgrow the other side.
+        if (m_seen.size() > otherSide)
+            return EStanding::Open;
         if (m_queue.empty())
         {
             // Without a junction to walk from, nothing reaches the target but the start's own road.
@@ -98,8 +119,6 @@ TargetSideWalk::EStanding TargetSideWalk::WalkWithin(uint32_t otherSide)
                 return EStanding::Smaller;
             return m_bInOneMap ? EStanding::HoldsStart : EStanding::TellsNothing;
         }
-        if (m_nWalked > otherSide)
-            return EStanding::Open;
         Step();
     }
 }
