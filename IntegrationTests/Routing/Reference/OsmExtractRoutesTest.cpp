@@ -655,11 +655,11 @@ TEST_F(OsmExtractRoutesRoundABanTest, ADestinationBehindTheBanIsDrivenToTheNeare
     }
 }
 
-// Moscow, pair 340: the start lies on one-way way 30681439, whose only turn on at its end, node 339290274, is straight on
-// ("only_straight_on" 2565862), onto a way whose only turn is straight on again (83670): by those turns the start
-// reaches fewer than half the extract's roads, and the destination lies on 19 nodes that no drive enters. The engine
-// names the start, its smaller side; the rules, which counted the start's side turn restrictions aside, named the
-// destination.
+// Moscow, pair 340: the start lies on one-way way 30681439, whose only turn on at its end, node 339290274, is
+// straight on ("only_straight_on" 2565862), onto a way whose only turn is straight on again (83670): by those turns
+// the start reaches fewer than half the extract's roads, and the destination lies on 19 nodes that no drive enters.
+// The engine names the start, its smaller side; the rules, which counted the start's side turn restrictions aside,
+// named the destination.
 class OsmExtractRoutesCutOffByTurnsTest : public RoutingTest::ModuleOnExtract
 {
 protected:

@@ -63,7 +63,8 @@ bool CAdjacentBuffer::ClassifyJunctionTraversing(unsigned int incomingRoad, cons
     for (int i = 0; i < m_nRoadsCount; ++i)
     {
         const CGraphElement& road = GetRawElements()[i];
-        if (i == incoming || PassesFreely(road) || (MapReader::IsOneWay(arrival.m_attributes) && MapReader::IsOneWay(road.m_attributes)))
+        if (i == incoming || PassesFreely(road) ||
+            (MapReader::IsOneWay(arrival.m_attributes) && MapReader::IsOneWay(road.m_attributes)))
             continue;
         const float angle = GraphGeometry::ComputeAngle({0, 0}, junction, plane.Image(road.GetToPosition())).Get();
         m_arrTraversePenalty[i] = angle > freeFrom && angle < freeTo ? 0 : penalty;
