@@ -1,22 +1,37 @@
 #!/usr/bin/env bash
 # Runs test suites again and again, each time in a fresh process, while busy loops hold every core, for a bounded
-# time: faults of timing, above all those at a process's exit, show under load that a quiet machine hides.
+# time or a number of rounds: faults of timing, above all those at a process's exit, show under load that a quiet
+# machine hides.
 #   Tests/under-load.sh SECONDS BINARY FILTER [BINARY FILTER ...]
+#   Tests/under-load.sh --rounds N BINARY FILTER [BINARY FILTER ...]
 #   Tests/under-load.sh SECONDS -- COMMAND [ARGUMENT ...]    (a command that is no test binary, such as a fuzz run)
 #   Tests/under-load.sh SECONDS --own-load -- COMMAND [ARGUMENT ...]
 # With --own-load the command itself is the load: it runs again and again in as many processes at once as there are
 # cores and one more, each beside the others, and no busy loop spins (for a command that keeps its core busy, such
 # as fuzz runs: the cores do the runs' work instead of the loops', so a budget holds more of them).
-# Each run of a timed budget has 300 s, so that a hung one is named within it. With a budget of 0 (one round) a run
-# is judged by its results alone, however long the load makes it: the caller's time limit is the guard of a hang.
+# With --rounds the suites run N times in all, in twice as many processes at once as there are cores (suites that mostly
+# wait on sockets and timers, a tenth of a core each, leave the cores to the loops): the same exits on 2 cores as on 15,
+# and the loops spin for the rounds' time, not for a budget. Each run of a timed budget or of rounds has 300 s, so that
+# a hung one is named within it. With a budget of 0 (one round) a run is judged by its results alone, however long the
+# load makes it: the caller's time limit is the guard of a hang.
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 SECONDS BINARY FILTER [BINARY FILTER ...] | $0 SECONDS [--own-load] -- COMMAND [ARGUMENT ...]" >&2
+  echo "usage: $0 SECONDS|--rounds N BINARY FILTER [BINARY FILTER ...]" >&2
+  echo "       $0 SECONDS [--own-load] -- COMMAND [ARGUMENT ...]" >&2
   exit 2
 }
-budget="$1"
-shift
+rounds_wanted=0
+if [[ "${1:-}" == "--rounds" ]]; then
+  rounds_wanted="${2:-}"
+  [[ "$rounds_wanted" =~ ^[1-9][0-9]*$ ]] || usage
+  budget=0
+  shift 2
+else
+  budget="${1:-}"
+  [[ "$budget" =~ ^[0-9]+$ ]] || usage
+  shift
+fi
 own_load=false
 if [[ "${1:-}" == "--own-load" ]]; then
   own_load=true
@@ -31,6 +46,7 @@ if [[ "${1:-}" == "--" ]]; then
 else
   (( $# >= 2 && $# % 2 == 0 )) || usage
 fi
+(( rounds_wanted == 0 || ${#command[@]} == 0 )) || usage
 
 load=()
 stop_load() {
@@ -47,18 +63,18 @@ if ! $own_load; then
 fi
 
 cap=()
-(( budget > 0 )) && cap=(timeout 300)
+(( budget > 0 || rounds_wanted > 0 )) && cap=(timeout 300)
 
 logs="$(mktemp -d)"
 trap 'stop_load; rm -rf "$logs"' EXIT
 args=("$@")
 end=$((SECONDS + budget))
 
-# The rounds of one process of the run, until the budget is spent (one at least): "passed N" in its log's last line,
-# or the failed round's output and "failed".
+# The rounds of one process of the run, until the budget is spent (one at least) or it has run its share of the
+# rounds wanted: "passed N" in its log's last line, or the failed round's output and "failed".
 rounds() {
-  local log="$1" rounds=0
-  while (( rounds == 0 || SECONDS < end )); do
+  local log="$1" share="$2" rounds=0
+  while (( rounds == 0 || (share > 0 ? rounds < share : SECONDS < end) )); do
     if (( ${#command[@]} > 0 )); then
       if ! "${cap[@]}" "${command[@]}" >"$log.round" 2>&1; then
         tail -n 40 "$log.round" >"$log"
@@ -84,9 +100,13 @@ rounds() {
 
 processes=1
 $own_load && processes=$(( $(nproc) + 1 ))
+(( rounds_wanted > 0 )) && processes=$(( 2 * $(nproc) < rounds_wanted ? 2 * $(nproc) : rounds_wanted ))
 workers=()
 for (( p = 0; p < processes; ++p )); do
-  rounds "$logs/$p" &
+  # The rounds wanted, shared out: process p runs rounds p, p + processes, ...
+  share=0
+  (( rounds_wanted > 0 )) && share=$(( (rounds_wanted - p + processes - 1) / processes ))
+  rounds "$logs/$p" "$share" &
   workers+=("$!")
 done
 passed=0
