@@ -14,9 +14,11 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace RouteCompute::NearestReachablePoint
 {
@@ -227,6 +229,71 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
     }
     return best;
 }
+
+// The roads other than road's own that meet it at the end the request lies at, on graph level 0.
+std::vector<std::shared_ptr<MapReader::IRoadExtended>>
+OtherRoadsAt(MapReaderServiceProvider& provider, const MapReader::IRoadExtended& road, const RoadPlace& place)
+{
+    MapReader::CAdjacentBufferStart start;
+    start.m_iso = road.GetIso();
+    start.m_nOffset = static_cast<int32_t>(place.AtFirst() ? road.GetFromPointOffset() : road.GetToPointOffset());
+    start.m_bIgnoreProhibited = true;
+    start.m_bExcludeWalkways = false;
+    start.m_nDirectionFilter = 0;
+    const std::shared_ptr<CAdjacentBuffer> junction = provider.GetAdjacentElements(start);
+    std::vector<std::shared_ptr<MapReader::IRoadExtended>> roads;
+    for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
+    {
+        bool leaving = true;
+        bool arriving = true;
+        CGraphElement element;
+        if (!junction->GetGraphElement(i, leaving, arriving, false, element) || element.GetRoadId() == road.GetId())
+        {
+            continue;
+        }
+        if (auto other = provider.GetExtendedRoad(element.GetRoadId()))
+        {
+            roads.push_back(std::move(other));
+        }
+    }
+    return roads;
+}
+
+// A driver drives up to a bollard from either side and leaves it by either: a request at a junction whose own road
+// cannot be left (or reached) there is served by another road that meets it and can, before it is moved away. The
+// road lookup takes either road at a junction, and took the pocket behind a bollard as often as the street before it.
+std::optional<NearestReachableRoadResult> AnotherRoadAtTheJunction(MapReaderServiceProvider& provider,
+                                                                   const MapReader::IRoadExtended& road,
+                                                                   const Library::LONGPOSITION& position,
+                                                                   const SearchContext& context)
+{
+    const RoadPlace place = PlaceWaypoint(road, position);
+    if (!place.AtJunction())
+    {
+        return std::nullopt;
+    }
+    for (const std::shared_ptr<MapReader::IRoadExtended>& other : OtherRoadsAt(provider, road, place))
+    {
+        const RoadPlace there = PlaceWaypoint(*other, position);
+        if (!there.AtJunction())
+        {
+            continue;
+        }
+        const NearestReachableRoadResult found = FindNearestReachablePoint(provider, other, position, context);
+        if (found.road && found.unchanged)
+        {
+            NearestReachableRoadResult result;
+            result.road = other;
+            result.cost = 0;
+            result.unchanged = false;
+            result.position = position;
+            result.geometryIndex = there.along->segment;
+            result.atTheJunction = true;
+            return result;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
@@ -237,8 +304,16 @@ NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, co
     try
     {
         const auto& road = neighbour.GetSnappedRoad();
-        return FindNearestReachablePoint(provider, request.GetSnappedRoad(), request.GetSnappedPosition(),
-                                         {settings, avoids, direction, road ? road->GetId() : MapReader::CObjectId()});
+        const SearchContext context{settings, avoids, direction, road ? road->GetId() : MapReader::CObjectId()};
+        NearestReachableRoadResult found =
+            FindNearestReachablePoint(provider, request.GetSnappedRoad(), request.GetSnappedPosition(), context);
+        if (found.unchanged)
+        {
+            return found;
+        }
+        std::optional<NearestReachableRoadResult> other =
+            AnotherRoadAtTheJunction(provider, *request.GetSnappedRoad(), request.GetSnappedPosition(), context);
+        return other ? std::move(*other) : found;
     }
     catch (const std::exception& error)
     {
