@@ -306,6 +306,28 @@ TEST_F(NearestReachablePointInAYardTest, TwoRequestsInAYardTheyAreJoinedInStayTh
     EXPECT_TRUE(fromOutside[1].starts_with("QR car NAP ")) << fromOutside[1];
 }
 
+// Left or reached from outside, the yard is at its gate: on CX, which only the turn through X closes, at X. Placed
+// at C, the route left out CX, which a car drives.
+TEST_F(NearestReachablePointInAYardTest, AWaypointInAYardIsMovedToItsGate)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    const struct
+    {
+        const char* name;
+        std::vector<CComputeRequest> asked;
+        size_t inTheYard;
+    } cases[] = {{"start", {On("QR"), On("GH")}, 0}, {"destination", {On("GH"), On("QR")}, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<CComputeRequest> placed = Placed(c.asked);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(Name(placed[c.inTheYard].GetNAPRoad()), "CX");
+        EXPECT_EQ(placed[c.inTheYard].GetNAPPosition(), Junction('X'));
+    }
+}
+
 namespace
 {
 // X and Y are blocks no car passes, as a street closed off by two: XY between them is a pocket of one road. A place

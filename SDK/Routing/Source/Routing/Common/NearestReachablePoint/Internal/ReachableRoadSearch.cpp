@@ -79,9 +79,12 @@ void TakeRun(MapReaderServiceProvider& provider, const PointCandidate& candidate
     {
         return;
     }
-    // The end of the closed road that touches the run.
+    // The end of the closed road that touches the run; of a road closed only by the turn into it (through a barrier,
+    // against a no-turn), the end that turn comes to, from where the road itself is driven: a start in a yard
+    // behind a chain is left at the chain, not at the far end of the street beyond it.
     const Library::LONGPOSITION_XYZ first = result.road->GetXYZFirstPosition();
-    if (first == source.element.GetFromPosition() || first == source.element.GetToPosition())
+    const bool touchesTheRun = first == source.element.GetFromPosition() || first == source.element.GetToPosition();
+    if (touchesTheRun != source.candidate->OpenItself())
     {
         result.position = {first.lX, first.lY};
         result.geometryIndex = 0;
@@ -123,7 +126,8 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
             Fail("NAP Nearest accessible point: could not recover element from buffer!");
         }
         PointCandidate::Ptr next;
-        if (ElementIsOpenInDirection(provider, element, candidate, context, prohibitedOffset, leaving, arriving))
+        const EEntry entry = EntryInto(provider, element, candidate, context, prohibitedOffset, leaving, arriving);
+        if (entry == EEntry::Open)
         {
             // A dead end is left the way it was come into.
             const bool turnsBack = junction->GetRoadsCount() == 1 && element.GetEndRoad() == candidate->GetEndRoad();
@@ -139,7 +143,8 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
         }
         else
         {
-            next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate);
+            next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate,
+                                                                entry == EEntry::BarredTurn);
         }
         queue.push(next);
         if (OnARunFromTheRequest(*next) && context.neighbour.IsValid() && element.GetRoadId() == context.neighbour)
@@ -182,7 +187,7 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
     bool openOnlyTo = !expandTo && place.AtLast();
     bool openOnlyFrom = !expandFrom && place.AtFirst();
     const bool open = positive || negative;
-    if (ElementIsOpenInDirection(provider, start, nullptr, context, -1, open, open))
+    if (EntryInto(provider, start, nullptr, context, -1, open, open) == EEntry::Open)
     {
         queue.push(std::make_shared<ValidPointCandidate>(0, start, nullptr));
     }
