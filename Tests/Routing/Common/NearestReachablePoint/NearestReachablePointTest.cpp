@@ -372,5 +372,7 @@ TEST_F(NearestReachablePointAtABlockTest, APlaceAtABlockIsBoundToTheRoadThatServ
     const std::vector<CComputeRequest> placed = Placed({On("AB"), atX});
     EXPECT_EQ(placed[1].GetSnappedPosition(), Junction('X'));
     EXPECT_EQ(placed[1].GetReferencePosition(), Junction('X'));
+    // At KX's last point, as the route's end is matched to it.
+    EXPECT_EQ(placed[1].GetSnappedGeometryEdgeIndex(), Road("KX")->GetGeometry()->size());
 }
 }  // namespace

@@ -292,7 +292,8 @@ std::optional<NearestReachableRoadResult> AnotherRoadAtTheJunction(MapReaderServ
             result.cost = 0;
             result.unchanged = false;
             result.position = position;
-            result.geometryIndex = there.along->segment;
+            const auto points = other->GetGeometry();
+            result.geometryIndex = there.AtFirst() || !points ? 0 : points->size();
             result.atTheJunction = true;
             return result;
         }

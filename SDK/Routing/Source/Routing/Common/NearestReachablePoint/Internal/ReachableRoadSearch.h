@@ -35,7 +35,7 @@ struct NearestReachableRoadResult
     size_t geometryIndex = 0;  // the road's point count for its last point
     // The request lies at a junction of its road that the road cannot serve (a bollard across its end, a one-way
     // away from it), and road, which meets it there and can, is the request's road instead: position is the request's
-    // own, geometryIndex the segment of road it lies on.
+    // own.
     bool atTheJunction = false;
 };
 
