@@ -358,17 +358,22 @@ TEST_F(NearestReachablePointAtABlockTest, APlaceAtABlockIsBoundToTheRoadThatServ
         const char* name;
         std::vector<CComputeRequest> asked;
         std::vector<std::string> placed;
+        Routing::ENearestAccessiblePointStrategy strategy = Routing::ChangeWaypointTargetRoads;
     } cases[] = {
         {"destination", {On("AB"), atX}, {"AB car", "KX car"}},
         {"start", {atX, On("AB")}, {"KX car", "AB car"}},
+        // Its own place: nothing to walk.
+        {"destination, walked", {On("AB"), atX}, {"AB car", "KX car"}, Routing::UsePedestrianArtificialRouteParts},
         // Inside the pocket the place is moved out of it as before: from X's side only a block is reached.
         {"within the pocket", {On("AB"), On("XY")}, {"AB car", "XY car NAP YZ@?"}},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        m_settings.m_eNAPStrategy = c.strategy;
         EXPECT_EQ(Described(Placed(c.asked)), c.placed);
     }
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
     const std::vector<CComputeRequest> placed = Placed({On("AB"), atX});
     EXPECT_EQ(placed[1].GetSnappedPosition(), Junction('X'));
     EXPECT_EQ(placed[1].GetReferencePosition(), Junction('X'));
