@@ -42,7 +42,8 @@ Entries::Entries(size_t count)
         element.SetToPosition({kStart.lX + int32_t(i) + 1, kStart.lY, 0});
         const double priority = priorities(random);
         all.push_back(PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            store, priority, priority, element, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr));
+            store, priority, priority, element, nullptr, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch,
+            {}, nullptr, nullptr));
     }
 }
 
@@ -50,9 +51,8 @@ void BM_PriorityFrontPushPop(benchmark::State& state)
 {
     const Entries entries(size_t(state.range(0)));
     std::vector<std::unique_ptr<RouteCompute::PriorityFront>> fronts;
-    RouteCompute::PriorityFront* front =
-        PriorityFrontFactory::CreatePriorityFront(fronts, PriorityFrontFactory::Plain, Library::LONGPOSITION::Invalid,
-                                                  Routing::CRoutingSettings(false));
+    RouteCompute::PriorityFront* front = PriorityFrontFactory::CreatePriorityFront(
+        fronts, PriorityFrontFactory::Plain, Library::LONGPOSITION::Invalid, Routing::CRoutingSettings(false));
     for (auto _ : state)
     {
         for (PriorityFrontEntry* entry : entries.all)

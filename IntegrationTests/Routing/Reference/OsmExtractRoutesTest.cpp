@@ -684,6 +684,38 @@ TEST_F(OsmExtractRoutesCutOffByTurnsTest, AStartThatTurnRestrictionsCutOffIsName
     }
 }
 
+// Moscow, pair 484: the destination is itself a block (node 1642154683, access=no) at the end of a stretch of the
+// living street (way 30794828) that a second block closes at its other end; a car comes up to it from the west. The
+// road lookup bound it to the stretch between the blocks, which was moved out through the other block, onto roads no
+// drive from the start enters: "the destination lies on roads cut off". The start lies in a yard behind a chain
+// (node 1608956736, access=private), which it leaves at the chain. The rules leave the block either way and the yard
+// by none, and name the start.
+class OsmExtractRoutesAtABlockTest : public RoutingTest::ModuleOnExtract
+{
+protected:
+    const OsmExtract& Extract() const override { return RoutingTest::kMoscow; }
+};
+
+TEST_F(OsmExtractRoutesAtABlockTest, ADestinationOnABlockIsReachedFromTheSideThatLeadsThere)
+{
+    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
+    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+    const Library::LONGPOSITION& from = ends[2 * 484];
+    const Library::LONGPOSITION& to = ends[2 * 484 + 1];
+    ASSERT_EQ(Degrees(to), "\"55.82192, 37.58663\"");
+    EXPECT_EQ(rules.CutOffEnd(from, to), OsmCarRules::EEnd::Start);
+    const Library::LONGPOSITION chain(3761696, 5581258);
+    for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
+    {
+        SCOPED_TRACE(TypeName(type));
+        const PairRoute& route = RouteOf(from, to, type);
+        ASSERT_TRUE(route.routed) << route.words;
+        EXPECT_EQ(Degrees(route.points.front()), Degrees(chain));
+        EXPECT_EQ(Degrees(route.points.back()), Degrees(to));
+        EXPECT_TRUE(rules.Breaches(route.points).empty());
+    }
+}
+
 // Monaco, pairs 265, 310 and 402: the Avenue de la Gare (way 24648355) is drawn a metre past the Avenue Georges Drin,
 // where it ends, and back (its nodes 1782785095 and 267917417). A line that follows it turns back by 171 degrees
 // inside the road, as the way does, and was taken for a scrambled one.

@@ -39,7 +39,8 @@ protected:
     {
         EngineFixture::SetUp();
         // The file layer reads below its roots only.
-        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
+                              std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {kMonaco}));
         m_maps.emplace(RoutingMaps());
     }
@@ -98,7 +99,8 @@ TEST_F(MonacoGraphLevelsTest, FarFromTheTargetTheSearchClimbsAndNearItStaysOnThe
     {
         RouteCompute::AdjacentElementFilteringContext context;
         context.m_pEntry = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            entries, 0.0, 0.0, *road, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            entries, 0.0, 0.0, *road, nullptr, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {},
+            nullptr, nullptr);
         context.m_pSettings = &settings;
         context.m_dDistanceToTarget = distance;
         std::vector<RouteCompute::ElementCostContext> followers;

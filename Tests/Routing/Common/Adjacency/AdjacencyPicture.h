@@ -50,10 +50,10 @@ protected:
         return {};
     }
 
-    RouteCompute::PriorityFrontEntry* Entry(const CGraphElement& element, uint16_t nodeFlags = 0,
-                                            uint8_t lowerGraphLevel = 0, double avoidedArea = 0.0,
-                                            RouteCompute::PriorityFrontEntry::RC4EntryRecord rc4 = {0, 0.0},
-                                            uint32_t eta = 0)
+    RouteCompute::PriorityFrontEntry*
+    Entry(const CGraphElement& element, uint16_t nodeFlags = 0, uint8_t lowerGraphLevel = 0, double avoidedArea = 0.0,
+          RouteCompute::PriorityFrontEntry::RC4EntryRecord rc4 = RouteCompute::PriorityFrontEntry::kNoRC4Stretch,
+          uint32_t eta = 0)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
             m_entries, 0.0, 0.0, element, nullptr, nodeFlags, lowerGraphLevel, eta, avoidedArea, rc4, {}, nullptr,

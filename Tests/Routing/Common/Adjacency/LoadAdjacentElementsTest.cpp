@@ -121,12 +121,8 @@ TEST_F(LoadAdjacentElementsTest, AWalkerNeverClimbsAndACarOnlyFarFromTheTarget)
         double distance;
         const char* followers;
     } cases[] = {
-        {0, 12000, "0:BC"},
-        {0, 50000, "0:BC"},
-        {0, 90000, "1:BC 2:BC 3:BC"},
-        {2, 50000, "0:BC"},
-        {3, 50000, "0:BC"},
-        {3, 90000, "3:BC"},
+        {0, 12000, "0:BC"}, {0, 50000, "0:BC"}, {0, 90000, "1:BC 2:BC 3:BC"},
+        {2, 50000, "0:BC"}, {3, 50000, "0:BC"}, {3, 90000, "3:BC"},
     };
     for (const auto& c : cases)
     {
@@ -148,7 +144,8 @@ TEST_F(LoadAdjacentElementsTest, EachFollowerCarriesItsTurnAndLevelCount)
     m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Thresholds;
     uint32_t roadsRead = 0;
     RouteCompute::LoadAdjacentElements loader = Loader(nullptr, &roadsRead);
-    auto context = Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60), 12000);
+    auto context =
+        Context(Entry(Element('A', 'B'), 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, 60), 12000);
     context.m_nDepartureTime = 1000;
     std::vector<ElementCostContext> followers;
     loader.FilterAdjacentElements(context, followers);
@@ -230,12 +227,8 @@ TEST_F(LoadAdjacentElementsTest, ACarTurnsBackOnlyWhereTheRoadDoesNotMerelyGoOn)
         bool dropProhibited;
         const char* followers;
     } cases[] = {
-        {'C', 'E', false, "0:EF"},
-        {'E', 'F', false, "0:FE"},
-        {'A', 'B', false, "0:BC"},
-        {'E', 'C', false, "0:CB"},
-        {'B', 'C', true, "0:CB"},
-        {'D', 'B', false, "0:BA 0:BC"},
+        {'C', 'E', false, "0:EF"}, {'E', 'F', false, "0:FE"}, {'A', 'B', false, "0:BC"},
+        {'E', 'C', false, "0:CB"}, {'B', 'C', true, "0:CB"},  {'D', 'B', false, "0:BA 0:BC"},
     };
     for (const auto& c : cases)
     {
@@ -289,9 +282,11 @@ TEST_F(LoadAdjacentElementsTest, StretchesOnLocalRoadsAndAfterAvoidedAreasEndAft
         bool entered;  // the follower starts a new record under the entry road's name
         bool continued;
     } cases[] = {
-        {'B', 'C', "CE", {0, 0.0}, 0.0, true, false},
+        {'B', 'C', "CE", RouteCompute::PriorityFrontEntry::kNoRC4Stretch, 0.0, true, false},
         {'B', 'C', "CE", {77, 3001.0}, 0.0, true, false},
         {'C', 'E', "EF", {77, 2990.0}, 2990.0, false, true},
+        // Begun from the road whose side data comes first in the map.
+        {'C', 'E', "EF", {0, 2990.0}, 2990.0, false, true},
         {'C', 'E', "EF", {77, 3001.0}, 3001.0, false, false},
     };
     for (const auto& c : cases)
@@ -310,13 +305,13 @@ TEST_F(LoadAdjacentElementsTest, StretchesOnLocalRoadsAndAfterAvoidedAreasEndAft
         }
         else if (c.continued)
         {
-            EXPECT_EQ(follower->m_nRC4EntryNameOffset, 77u);
+            EXPECT_EQ(follower->m_nRC4EntryNameOffset, c.record.first);
             EXPECT_EQ(follower->m_dRC4Distance, c.record.second + length);
             EXPECT_EQ(follower->m_dDistanceSinceAvoidedArea, c.avoidedArea + length);
         }
         else
         {
-            EXPECT_EQ(follower->m_nRC4EntryNameOffset, 0u);
+            EXPECT_EQ(follower->m_nRC4EntryNameOffset, CGraphElement::kNoOffset);
             EXPECT_EQ(follower->m_dDistanceSinceAvoidedArea, 0.0);
         }
     }
@@ -327,7 +322,7 @@ TEST_F(LoadAdjacentElementsTest, ASpeedLevelOfZeroTakesTheRoadsOwnSpeed)
 {
     m_settings.m_arrSpeedLevels.fill(0);
     const std::vector<ElementCostContext> followers =
-        Followers(Context(Entry(Element('A', 'B'), 0, 0, 0.0, {0, 0.0}, 60)));
+        Followers(Context(Entry(Element('A', 'B'), 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, 60)));
     const ElementCostContext* straight = Find(followers, "BC");
     ASSERT_NE(straight, nullptr);
     const CGraphElement& road = straight->m_element;
@@ -434,8 +429,9 @@ TEST_F(UpperLevelBansTest, ABanHoldsOnEveryGraphLevel)
         auto context = Context(Entry(Element('A', 'B', level)), 100000);
         std::vector<ElementCostContext> followers;
         loader.FilterAdjacentElements(context, followers);
-        const auto turn = std::find_if(followers.begin(), followers.end(), [&](const ElementCostContext& follower)
-                                       { return Letters(follower.m_element) == "BC"; });
+        const auto turn =
+            std::find_if(followers.begin(), followers.end(),
+                         [&](const ElementCostContext& follower) { return Letters(follower.m_element) == "BC"; });
         ASSERT_NE(turn, followers.end());
         EXPECT_EQ(turn->m_nProhibitedOrder, 2u);
 
@@ -443,7 +439,8 @@ TEST_F(UpperLevelBansTest, ABanHoldsOnEveryGraphLevel)
         context.m_bDropProhibited = true;
         followers.clear();
         loader.FilterAdjacentElements(context, followers);
-        EXPECT_EQ(std::count_if(followers.begin(), followers.end(), [&](const ElementCostContext& follower)
+        EXPECT_EQ(std::count_if(followers.begin(), followers.end(),
+                                [&](const ElementCostContext& follower)
                                 { return Letters(follower.m_element) == "BC"; }),
                   0);
     }

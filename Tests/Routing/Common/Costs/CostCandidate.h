@@ -27,9 +27,10 @@ struct CostCandidate
 
     // entryRecord: the class-4 stretch the entry carries (name offset, metres); predecessor: the entry's, which
     // outlives the candidate.
-    explicit CostCandidate(const CGraphElement& element, const CGraphElement& entryElement = EntryElement({}),
-                           RouteCompute::PriorityFrontEntry::RC4EntryRecord entryRecord = {0, 0.0}, double entryCost = 0.0,
-                           RouteCompute::PriorityFrontEntry* predecessor = nullptr)
+    explicit CostCandidate(
+        const CGraphElement& element, const CGraphElement& entryElement = EntryElement({}),
+        RouteCompute::PriorityFrontEntry::RC4EntryRecord entryRecord = RouteCompute::PriorityFrontEntry::kNoRC4Stretch,
+        double entryCost = 0.0, RouteCompute::PriorityFrontEntry* predecessor = nullptr)
         : entry(entryCost, entryCost, entryElement, predecessor, 0, 0, 0, 0.0, entryRecord, {}, nullptr, nullptr)
     {
         context.m_pSettings = &settings;

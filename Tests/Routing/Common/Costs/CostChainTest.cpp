@@ -103,7 +103,7 @@ TEST(CostChainTest, FinalStepAddsThePathCostAndTheEstimateToTheTarget)
     {
         SCOPED_TRACE(c.name);
         CostCandidate candidate(ElementWith({{MapReader::RoadClass, 4}, {MapReader::Ramp, 1}}),
-                                CostCandidate::EntryElement({}), {0, 0.0}, 10.0);
+                                CostCandidate::EntryElement({}), RouteCompute::PriorityFrontEntry::kNoRC4Stretch, 10.0);
         candidate.context.m_dDistanceToTarget = 9500.0;
         std::pair<double, double> cost = c.before;
         CostFunctionDeviseFinalCostAndPriority().Evaluate(candidate.context, cost, c.type);
@@ -122,7 +122,8 @@ TEST(CostChainTest, ManagerRunsTheFunctionsInOrderOnOnePair)
 
     CGraphElement element = ElementWith({{MapReader::RoadClass, 4}});
     element.m_dLength = 120.0;
-    CostCandidate candidate(element, CostCandidate::EntryElement({}), {0, 0.0}, 1000.0);
+    CostCandidate candidate(element, CostCandidate::EntryElement({}), RouteCompute::PriorityFrontEntry::kNoRC4Stretch,
+                            1000.0);
     candidate.WithMessages();
     candidate.context.m_dDistanceToTarget = 300.0;
     candidate.context.m_bSoftAvoid = true;

@@ -391,6 +391,8 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
     };
     const Case cases[] = {
         {"back onto the road left", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 800.0 / 20000},
+        // Side data at offset 0 is a road's as any other: taken for no stretch, that road's returns were free.
+        {"back onto the road whose side data comes first", 4, 2, 0, 0, 15 * 800.0 / 20000},
         // The detour before the road rejoined is what counts.
         {"back after 100 m", 4, 2, kLeftRoadName, kLeftRoadName, 15 * 150.0 / 20000, 150.0},
         // Shorter than a block: the mouth of a side street, no way round through the neighbourhood.
@@ -408,13 +410,13 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
         // The entry's record holds the detour; the candidate's the 50 m of the road rejoined too.
         CostCandidate candidate(RoutingTest::ElementWith({{MapReader::RoadClass, c.roadClass}}),
                                 CostCandidate::EntryElement({{MapReader::RoadClass, c.entryClass}}),
-                                {static_cast<int>(c.leftName), c.detour - 50.0});
+                                {c.leftName, c.detour - 50.0});
         candidate.context.m_element.m_nNameOffset = c.nameOffset;
         candidate.context.m_nRC4EntryNameOffset = c.leftName;
         candidate.context.m_dRC4Distance = c.detour;
         const auto [cost, messages] = After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0);
         EXPECT_DOUBLE_EQ(cost, 1.0 + c.hours);
-        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.returns ? 0u : c.leftName);
+        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, c.returns ? CGraphElement::kNoOffset : c.leftName);
         EXPECT_EQ(messages, c.hours > 0 ? Messages{"RC4 bad shortcut detected!"} : Messages{});
     }
 }
@@ -439,8 +441,8 @@ TEST(PenaltyCostFunctionsTest, AReturnHeadingBackAlongTheRoadLeftIsNoBadShortCut
     };
     const Library::LONGPOSITION w(0, 0);
     const Library::LONGPOSITION l(1000, 0);
-    RouteCompute::PriorityFrontEntry left(0.0, 0.0, road(2, w, l), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr,
-                                          nullptr);
+    RouteCompute::PriorityFrontEntry left(0.0, 0.0, road(2, w, l), nullptr, 0, 0, 0, 0.0,
+                                          RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
     CGraphElement local = CostCandidate::EntryElement({{MapReader::RoadClass, 4}});
     local.SetFromPosition({l, 0});
     local.SetToPosition({Library::LONGPOSITION(1400, -200), 0});
@@ -458,11 +460,11 @@ TEST(PenaltyCostFunctionsTest, AReturnHeadingBackAlongTheRoadLeftIsNoBadShortCut
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CostCandidate candidate(road(2, c.from, c.to), local, {static_cast<int>(kLeftRoadName), 300.0}, 0.0, &left);
+        CostCandidate candidate(road(2, c.from, c.to), local, {kLeftRoadName, 300.0}, 0.0, &left);
         candidate.context.m_nRC4EntryNameOffset = kLeftRoadName;
         candidate.context.m_dRC4Distance = 350.0;
         EXPECT_DOUBLE_EQ(After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0).first, 1.0 + c.hours);
-        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, 0u);
+        EXPECT_EQ(candidate.context.m_nRC4EntryNameOffset, CGraphElement::kNoOffset);
     }
 }
 

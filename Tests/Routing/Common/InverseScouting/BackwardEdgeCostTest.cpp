@@ -127,7 +127,8 @@ protected:
     PriorityFrontEntry* Entry(uint32_t road, PriorityFrontEntry* predecessor)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, 0, 0, ElementOfClass(road, 2), predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            m_entries, 0, 0, ElementOfClass(road, 2), predecessor, 0, 0, 0, 0.0,
+            RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
     }
 
     Routing::CRouteComputeSettings m_settings{RoutingTest::CarSettings()};

@@ -40,15 +40,9 @@ TEST(ExpansionClassLimitTest, MinorClassesDropOutAsTheyFillUpBesideTheMainOnes)
         RouteCompute::ExpansionsByClass expanded;
         uint8_t limit;
     } cases[] = {
-        {{0, 0, 0, 0, 0, 0}, 5},
-        {{0, 0, 0, 51, 301, 0}, 4},
-        {{0, 0, 0, 50, 301, 0}, 5},
-        {{0, 0, 0, 51, 300, 0}, 5},
-        {{0, 0, 101, 501, 301, 0}, 3},
-        {{0, 0, 100, 501, 301, 0}, 4},
-        {{101, 0, 501, 501, 301, 0}, 2},
-        {{0, 100, 501, 501, 301, 0}, 3},
-        {{101, 0, 501, 501, 300, 0}, 5},
+        {{0, 0, 0, 0, 0, 0}, 5},         {{0, 0, 0, 51, 301, 0}, 4},      {{0, 0, 0, 50, 301, 0}, 5},
+        {{0, 0, 0, 51, 300, 0}, 5},      {{0, 0, 101, 501, 301, 0}, 3},   {{0, 0, 100, 501, 301, 0}, 4},
+        {{101, 0, 501, 501, 301, 0}, 2}, {{0, 100, 501, 501, 301, 0}, 3}, {{101, 0, 501, 501, 300, 0}, 5},
     };
     for (const auto& c : cases)
     {
@@ -82,7 +76,8 @@ TEST_F(InverseScoutingFilterTest, ATargetWithoutARoadGivesATreeOfItsStartAloneAn
     EXPECT_EQ(m_nVisited, 8u);
     PriorityFrontEntries entries;
     PriorityFrontEntry* meeting = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-        entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+        entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {},
+        nullptr, nullptr);
     for (PriorityFrontEntry* met : {static_cast<PriorityFrontEntry*>(nullptr), meeting})
     {
         for (const double distanceToTarget : {900.0, 20000.0})
@@ -234,7 +229,8 @@ A-------B-------C
     PriorityFrontEntries entries;
     const CGraphElement db = ElementInto("BD", 'B');
     PriorityFrontEntry* atB = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-        entries, 0, 0, db, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+        entries, 0, 0, db, nullptr, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr,
+        nullptr);
 
     MapReader::CAdjacentBufferStart start;
     start.m_iso = db.GetIso();

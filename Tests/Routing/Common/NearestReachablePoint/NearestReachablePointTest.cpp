@@ -305,3 +305,79 @@ TEST_F(NearestReachablePointInAYardTest, TwoRequestsInAYardTheyAreJoinedInStayTh
     ASSERT_EQ(fromOutside.size(), 2u);
     EXPECT_TRUE(fromOutside[1].starts_with("QR car NAP ")) << fromOutside[1];
 }
+
+// Left or reached from outside, the yard is at its gate: on CX, which only the turn through X closes, at X. Placed
+// at C, the route left out CX, which a car drives.
+TEST_F(NearestReachablePointInAYardTest, AWaypointInAYardIsMovedToItsGate)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    const struct
+    {
+        const char* name;
+        std::vector<CComputeRequest> asked;
+        size_t inTheYard;
+    } cases[] = {{"start", {On("QR"), On("GH")}, 0}, {"destination", {On("GH"), On("QR")}, 1}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<CComputeRequest> placed = Placed(c.asked);
+        ASSERT_EQ(placed.size(), 2u);
+        EXPECT_EQ(Name(placed[c.inTheYard].GetNAPRoad()), "CX");
+        EXPECT_EQ(placed[c.inTheYard].GetNAPPosition(), Junction('X'));
+    }
+}
+
+namespace
+{
+// X and Y are blocks no car passes, as a street closed off by two: XY between them is a pocket of one road. A place
+// at X is reached by car up to the block from AX's side, and left from there; bound to XY by the road lookup (at a
+// junction it takes either road), it was moved out of the pocket through Y, onto roads no way from A leads to.
+//
+//   A---B---C---D---E---F---G---H---I---J---K-------X-------Y-Z---M---N---P---Q---R---S---T---U---V---W
+class NearestReachablePointAtABlockTest : public NearestReachablePointTest
+{
+protected:
+    MorvaTest::BuiltMaps::MapPicture Picture() const override
+    {
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture =
+            "A---B---C---D---E---F---G---H---I---J---K-------X-------Y-Z---M---N---P---Q---R---S---T---U---V---W";
+        picture.barriers = {{'X', {{"barrier", "block"}}}, {'Y', {{"barrier", "block"}}}};
+        return picture;
+    }
+};
+
+TEST_F(NearestReachablePointAtABlockTest, APlaceAtABlockIsBoundToTheRoadThatServesIt)
+{
+    m_settings.m_eNAPSetup = Routing::AllPoints;
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    const CComputeRequest atX = On("XY", 0.0);
+    const struct
+    {
+        const char* name;
+        std::vector<CComputeRequest> asked;
+        std::vector<std::string> placed;
+        Routing::ENearestAccessiblePointStrategy strategy = Routing::ChangeWaypointTargetRoads;
+    } cases[] = {
+        {"destination", {On("AB"), atX}, {"AB car", "KX car"}},
+        {"start", {atX, On("AB")}, {"KX car", "AB car"}},
+        // Its own place: nothing to walk.
+        {"destination, walked", {On("AB"), atX}, {"AB car", "KX car"}, Routing::UsePedestrianArtificialRouteParts},
+        // Inside the pocket the place is moved out of it as before: from X's side only a block is reached.
+        {"within the pocket", {On("AB"), On("XY")}, {"AB car", "XY car NAP YZ@?"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_settings.m_eNAPStrategy = c.strategy;
+        EXPECT_EQ(Described(Placed(c.asked)), c.placed);
+    }
+    m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    const std::vector<CComputeRequest> placed = Placed({On("AB"), atX});
+    EXPECT_EQ(placed[1].GetSnappedPosition(), Junction('X'));
+    EXPECT_EQ(placed[1].GetReferencePosition(), Junction('X'));
+    // At KX's last point, as the route's end is matched to it.
+    EXPECT_EQ(placed[1].GetSnappedGeometryEdgeIndex(), Road("KX")->GetGeometry()->size());
+}
+}  // namespace

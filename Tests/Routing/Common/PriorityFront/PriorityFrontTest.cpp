@@ -42,7 +42,8 @@ protected:
                               std::vector<PriorityFrontFactory::EPriorityFrontEntryOptions> options = {})
     {
         return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, priority, priority, Element(n), nullptr, flags, 0, 0, 0.0, {0, 0.0}, options, front, nullptr);
+            m_entries, priority, priority, Element(n), nullptr, flags, 0, 0, 0.0,
+            RouteCompute::PriorityFrontEntry::kNoRC4Stretch, options, front, nullptr);
     }
 
     Routing::CRoutingSettings m_settings{false};
@@ -91,8 +92,8 @@ TEST_F(PriorityFrontTest, AnOfferMakesAnEntryOnlyForAnImprovingArrivalUnlessEver
                                 {
                                     ++made;
                                     return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-                                        m_entries, cost, cost, element, predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, front,
-                                        nullptr);
+                                        m_entries, cost, cost, element, predecessor, 0, 0, 0, 0.0,
+                                        RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, front, nullptr);
                                 });
         };
         const bool refusedMakesEntry = c.entryPerArrival || c.extendedInfo;

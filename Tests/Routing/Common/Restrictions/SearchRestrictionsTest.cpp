@@ -57,7 +57,8 @@ TEST(TechnicalComputeRestrictionsTest, ASearchStopsWithoutAFrontOnAnEmptyOneOnAS
             fronts, RouteCompute::PriorityFrontFactory::Plain, {}, settings);
         if (withEntry)
             made->Add(RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-                entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, made, nullptr));
+                entries, 0, 0, CGraphElement(), nullptr, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch,
+                {}, made, nullptr));
         return made;
     };
     const struct
@@ -68,10 +69,8 @@ TEST(TechnicalComputeRestrictionsTest, ASearchStopsWithoutAFrontOnAnEmptyOneOnAS
         bool mayContinue;
         bool expected;
     } cases[] = {
-        {"going on", front(true), false, true, true},
-        {"no front", nullptr, false, true, false},
-        {"empty front", front(false), false, true, false},
-        {"stop requested", front(true), true, true, false},
+        {"going on", front(true), false, true, true},           {"no front", nullptr, false, true, false},
+        {"empty front", front(false), false, true, false},      {"stop requested", front(true), true, true, false},
         {"the loop says no", front(true), false, false, false},
     };
     for (const auto& c : cases)
@@ -99,7 +98,8 @@ TEST(TechnicalComputeRestrictionsTest, ASearchWithAResultStopsOnceNothingLeftIsP
     const auto entry = [&](double priority, RouteCompute::PriorityFront* front)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            entries, priority, priority, CGraphElement(), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, front, nullptr);
+            entries, priority, priority, CGraphElement(), nullptr, 0, 0, 0, 0.0,
+            RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, front, nullptr);
     };
     const struct
     {
@@ -153,7 +153,8 @@ protected:
             element.SetFromPosition({kWest + int32_t(road - 1) * 100, kLatitude, 0});
             element.SetToPosition({kWest + int32_t(road) * 100, kLatitude, 0});
             entry = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-                m_entries, 0, 0, element, entry, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+                m_entries, 0, 0, element, entry, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {},
+                nullptr, nullptr);
         }
         return entry;
     }

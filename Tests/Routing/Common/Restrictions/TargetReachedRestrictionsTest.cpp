@@ -110,7 +110,8 @@ private:
     PriorityFrontEntry* Make(double cost, PriorityFrontEntry* predecessor)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, cost, cost, CGraphElement(), predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            m_entries, cost, cost, CGraphElement(), predecessor, 0, 0, 0, 0.0,
+            RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
     }
 };
 
@@ -243,12 +244,14 @@ A-------B-------C
     PriorityFrontEntry* ArrivingAtB(const std::string& road)
     {
         PriorityFrontEntry* atB = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, 0, 0, ElementInto(road, 'B'), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            m_entries, 0, 0, ElementInto(road, 'B'), nullptr, 0, 0, 0, 0.0,
+            RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
         CGraphElement stretch = ElementInto("AB", 'A');
         stretch.SetToPosition({Between('A', 'B', 0.5), 0});
         stretch.SetIsArtifEnd();
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, 0, 0, stretch, atB, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            m_entries, 0, 0, stretch, atB, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr,
+            nullptr);
     }
 
     std::optional<RouteCompute::MapReaderServiceProvider> m_provider;

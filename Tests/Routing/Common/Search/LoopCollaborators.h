@@ -243,8 +243,8 @@ public:
     PriorityFrontEntry* MakeEntry(const CGraphElement& element, PriorityFrontEntry* predecessor, bool inFront)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            m_entries, 1.0, 1.0, element, predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, inFront ? m_pFront : nullptr,
-            nullptr);
+            m_entries, 1.0, 1.0, element, predecessor, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch,
+            {}, inFront ? m_pFront : nullptr, nullptr);
     }
     RouteCompute::PriorityFront& Front() { return *m_pFront; }
     void ExpandWith(std::unique_ptr<RouteCompute::IAdjacentElementFilterManager> followers)

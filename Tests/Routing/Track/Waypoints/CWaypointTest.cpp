@@ -187,7 +187,8 @@ TEST_F(CWaypointTest, TheStretchIntoTheTargetArrivesAndCountsTheBannedTurn)
     const auto entry = [&](const CGraphElement& element, RouteCompute::PriorityFrontEntry* predecessor)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            entries, 0, 0, element, predecessor, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            entries, 0, 0, element, predecessor, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {},
+            nullptr, nullptr);
     };
     const auto intoTarget = [&](const std::string& from)
     {
@@ -213,7 +214,8 @@ TEST_F(CWaypointTest, ATargetAtAJunctionIsReachedThereByAnyRoad)
     const auto arriving = [&](const std::string& road, char at)
     {
         return RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-            entries, 0, 0, ElementInto(road, at), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+            entries, 0, 0, ElementInto(road, at), nullptr, 0, 0, 0, 0.0,
+            RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
     };
     const Routing::CRoutingSettings& settings = m_settings.m_routingSettings;
     EXPECT_EQ(target->Reached(*m_provider, arriving("CB", 'B'), settings), CWaypoint::Arrived);
@@ -234,7 +236,8 @@ TEST_F(CWaypointTest, ABoundaryWaypointIsReachedInsideItsBoxAndNeedsOne)
     CGraphElement element;
     element.SetToPosition({b.lX, b.lY, 0});
     auto* onBorder = RouteCompute::PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-        entries, 0, 0, element, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+        entries, 0, 0, element, nullptr, 0, 0, 0, 0.0, RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr,
+        nullptr);
     EXPECT_EQ(waypoint->Reached(*m_provider, onBorder, m_settings.m_routingSettings), CWaypoint::Arrived);
 
     Routing::CComputeRequest unboxed(Road("AB"), b, b, 0, Routing::TravelVia, Routing::CarBasic,

@@ -50,8 +50,8 @@ void TurnPricer::TurnsOf(uint32_t node, std::vector<Turn>& turns)
 {
     if (m_pTopology->EndJunction(node) == OverlayTopology::kNone)
         return;
-    PriorityFrontEntry entry(0.0, 0.0, m_pTopology->ElementOf(node), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr,
-                             nullptr);
+    PriorityFrontEntry entry(0.0, 0.0, m_pTopology->ElementOf(node), nullptr, 0, 0, 0, 0.0,
+                             PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
     AdjacentElementFilteringContext request;
     request.m_pEntry = &entry;
     request.m_pSettings = &m_settings;

@@ -73,9 +73,9 @@ void NoteAvoidedArea(const Routing::CAvoids* avoids, const PriorityFrontEntry& e
 void NoteRoadClass4(const PriorityFrontEntry& entry, CandidateRoad road, bool debug, ElementCostContext& candidate)
 {
     const auto& [name, driven] = entry.GetLastRC4EntryPointRecord();
-    if (name != 0 && driven <= kStretchMetres)
+    if (name != CGraphElement::kNoOffset && driven <= kStretchMetres)
     {
-        candidate.m_nRC4EntryNameOffset = static_cast<uint32_t>(name);
+        candidate.m_nRC4EntryNameOffset = name;
         candidate.m_dRC4Distance = driven + road.Length();
     }
     else if (entry.GetRoadClass() != 4 && candidate.m_byRoadClass == 4 &&

@@ -78,8 +78,9 @@ const PriorityFrontEntry* RoadLeft(const ElementCostContext& context)
 // skips none of the road and is no short cut.
 bool TurnsRound(CandidateRoad left, CandidateRoad road)
 {
-    const auto heading = [](CandidateRoad r)
-    { return std::pair<int64_t, int64_t>{int64_t(r.To().lX) - r.From().lX, int64_t(r.To().lY) - r.From().lY}; };
+    const auto heading = [](CandidateRoad r) {
+        return std::pair<int64_t, int64_t>{int64_t(r.To().lX) - r.From().lX, int64_t(r.To().lY) - r.From().lY};
+    };
     const auto [leftX, leftY] = heading(left);
     const auto [roadX, roadY] = heading(road);
     return leftX * roadX + leftY * roadY < 0;
@@ -87,7 +88,7 @@ bool TurnsRound(CandidateRoad left, CandidateRoad road)
 }  // namespace
 
 bool CostFunctionBadShortcutMitigationRC4::ReturnsToTheRoadLeft(const ElementCostContext& context,
-                                                               const PriorityFrontEntry* left) const
+                                                                const PriorityFrontEntry* left) const
 {
     const CandidateRoad road = context.Road();
     if (road.NameOffset() == context.m_nRC4EntryNameOffset)
@@ -106,9 +107,8 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
     // Roads without a name all carry the no-name offset: a return to one of them is no return to the road left. A
     // shortest route is priced by its length: priced as a bad short cut, a way through local roads made it take
     // detours twice as long. A detour shorter than a block asks for no names.
-    if (CostSupport::IsShortest(context) || context.m_nRC4EntryNameOffset == 0 ||
-        context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset || context.m_pEntry == nullptr ||
-        context.m_pEntry->GetRoadClass() != kLocalRoadClass ||
+    if (CostSupport::IsShortest(context) || context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset ||
+        context.m_pEntry == nullptr || context.m_pEntry->GetRoadClass() != kLocalRoadClass ||
         context.Road().Attribute(MapReader::RoadClass) == kLocalRoadClass)
         return;
     const PriorityFrontEntry* left = RoadLeft(context);
@@ -118,7 +118,7 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
     // record held, and one shorter than a block is no way round through the neighbourhood; nor is a return heading
     // back, which skips none of the road.
     const double stretch = context.m_dRC4Distance;
-    context.m_nRC4EntryNameOffset = 0;
+    context.m_nRC4EntryNameOffset = CGraphElement::kNoOffset;
     context.m_dRC4Distance = 0.0;
     if (context.m_pEntry->GetLastRC4EntryPointRecord().second < kShortestBadShortcutMetres ||
         (left != nullptr && TurnsRound(left->Road(), context.Road())))

@@ -67,8 +67,8 @@ public:
                     const PriorityFrontFactory::EPriorityFrontEntryOptions closed[] = {PriorityFrontFactory::Closed};
                     const bool open = edge.m_context.m_bPositiveDirection || edge.m_context.m_bNegativeDirection;
                     return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-                        m_rEntries, total, total, edge.m_element, &entry, flags, 0, 0, 0.0, {0, 0.0},
-                        std::span(closed, open ? 0 : 1), &m_rFront, nullptr);
+                        m_rEntries, total, total, edge.m_element, &entry, flags, 0, 0, 0.0,
+                        PriorityFrontEntry::kNoRC4Stretch, std::span(closed, open ? 0 : 1), &m_rFront, nullptr);
                 });
         }
     }
@@ -140,7 +140,8 @@ InverseScouting::InverseScouting(MapReaderServiceProvider& provider, uint32_t& v
     BackwardTree tree(junctions ? *junctions : *provider.Junctions(), settings, std::move(cost), *m_pFront, m_entries);
 
     m_pFront->Add(PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-        m_entries, 0.0, 0.0, StartElement(bundle.m_toInfo), nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, m_pFront, nullptr));
+        m_entries, 0.0, 0.0, StartElement(bundle.m_toInfo), nullptr, 0, 0, 0, 0.0, PriorityFrontEntry::kNoRC4Stretch,
+        {}, m_pFront, nullptr));
     ExpansionsByClass expanded{};
     for (int removal = 0; removal < kMaximumRemovals; ++removal)
     {
@@ -156,8 +157,7 @@ InverseScouting::InverseScouting(MapReaderServiceProvider& provider, uint32_t& v
     }
 }
 
-void InverseScouting::FilterAdjacentElements(AdjacentElementFilteringContext& context,
-                                             std::vector<ElementCostContext>&)
+void InverseScouting::FilterAdjacentElements(AdjacentElementFilteringContext& context, std::vector<ElementCostContext>&)
 {
     context.m_pBackwardFront = m_pFront;
 }

@@ -148,6 +148,12 @@ bool SolveNeighboringPointsSituation(Requests& list, size_t& p, const RoadPtr& n
 void ApplyToEndpoint(Requests& list, size_t& p, const NearestReachableRoadResult& nap,
                      Routing::ENearestAccessiblePointStrategy strategy)
 {
+    // Its own place, on a road that serves it: nothing to walk, whatever the strategy.
+    if (nap.atTheJunction)
+    {
+        list[p].SetSnappedInfo(nap.road, nap.position, nap.geometryIndex);
+        return;
+    }
     if (SolveNeighboringPointsSituation(list, p, nap.road, strategy))
     {
         return;
@@ -238,6 +244,10 @@ AddArtificialReachableWaypoints(MapReaderServiceProvider& provider,
             if (nap.unchanged)
             {
                 ++p;
+            }
+            else if (nap.atTheJunction)
+            {
+                list[p++].SetSnappedInfo(nap.road, nap.position, nap.geometryIndex);
             }
             else if (!SolveNeighboringPointsSituation(list, p, nap.road, strategy))
             {

@@ -23,7 +23,10 @@ class PriorityFront;
 class AdvancedNodeSettings
 {
 public:
-    void ResetTo(bool value) { m_bActive = m_bOneWay = m_bDelivery = m_bTimeRestricted = m_bTimeRestrictedDelivery = value; }
+    void ResetTo(bool value)
+    {
+        m_bActive = m_bOneWay = m_bDelivery = m_bTimeRestricted = m_bTimeRestrictedDelivery = value;
+    }
     bool IsActive() const { return m_bActive; }
     bool IsOneWay() const { return m_bOneWay; }
     bool IsDelivery() const { return m_bDelivery; }
@@ -55,7 +58,11 @@ private:
 class PriorityFrontEntry
 {
 public:
-    using RC4EntryRecord = std::pair<int, double>;  // name offset, metres driven on road class 4 since
+    // The stretch on road class 4 the path is on: the name offset of the road it began from, and the metres driven on
+    // class 4 since. Any offset, 0 included, is some road's side data: on no stretch the offset is the no-name one,
+    // as no stretch begins from a road without a name.
+    using RC4EntryRecord = std::pair<uint32_t, double>;
+    static constexpr RC4EntryRecord kNoRC4Stretch{CGraphElement::kNoOffset, 0.0};
 
     struct Options
     {
@@ -153,7 +160,7 @@ private:
     std::unique_ptr<std::vector<Root::CString>> m_pDebugCostLog;
     CGraphElement m_element;
     Library::LONGPOSITION_XYZ m_distanceTarget;
-    int m_nRC4NameOffset;
+    uint32_t m_nRC4NameOffset;
     uint32_t m_nETA;
     uint32_t m_nIteration = 0;
     uint32_t m_nWayIn = kAnyWayIn;

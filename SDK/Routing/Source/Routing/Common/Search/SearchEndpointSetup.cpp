@@ -258,6 +258,7 @@ PriorityFrontEntry* RouteComputeBase::SeedEntry(const CGraphElement& stretch, do
     const bool drives = stretch.IsValid() && stretch.m_nRoadOffset != CGraphElement::kNoOffset;
     const auto [cost, priority] = drives ? m_pCostManager->EvaluateNode(context) : std::pair<double, double>(0.0, 0.0);
     return PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-        m_entries, priority, cost, stretch, nullptr, 0, 0, context.m_nTimeAtEnd, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+        m_entries, priority, cost, stretch, nullptr, 0, 0, context.m_nTimeAtEnd, 0.0, PriorityFrontEntry::kNoRC4Stretch,
+        {}, nullptr, nullptr);
 }
 }  // namespace RouteCompute

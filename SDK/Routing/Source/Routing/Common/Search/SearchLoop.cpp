@@ -235,8 +235,7 @@ void RouteComputeBase::_VisitVertex(PriorityFrontEntry* entry, double timeZoneOf
             PriorityFrontEntry* const next = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
                 m_entries, priority, cost, road, entry, follower.m_wNodeFlags,
                 LowerGraphLevelFlag(follower.m_byLowerGraphLevel), follower.m_nTimeAtEnd,
-                follower.m_dDistanceSinceAvoidedArea,
-                {static_cast<int>(follower.m_nRC4EntryNameOffset), follower.m_dRC4Distance},
+                follower.m_dDistanceSinceAvoidedArea, {follower.m_nRC4EntryNameOffset, follower.m_dRC4Distance},
                 OptionsOf(follower, options), m_pFront, follower.m_pBackwardEntry);
             next->SetTurnDelaySeconds(follower.m_fTurnDelaySeconds);
             if (follower.m_pDistanceMeasuredTo != nullptr)

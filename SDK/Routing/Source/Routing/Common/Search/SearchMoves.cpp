@@ -43,7 +43,7 @@ std::optional<double> RouteComputeBase::CostIntoTarget(const CGraphElement& arri
         return EndsAtTargetJunction(arrival) ? std::optional<double>(0.0) : std::nullopt;
     }
     PriorityFrontEntry* const entry = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
-        m_entries, 0.0, 0.0, arrival, nullptr, 0, 0, 0, 0.0, {0, 0.0}, {}, nullptr, nullptr);
+        m_entries, 0.0, 0.0, arrival, nullptr, 0, 0, 0, 0.0, PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
     PriceFollowers(entry, CLowTime::TimeGetTimeZone(m_nStartTime), m_prices);
     std::optional<double> cost;
     for (size_t i = 0; i < m_followers.size(); ++i)

@@ -35,8 +35,9 @@ struct ElementCostContext
     PriorityFrontEntry* m_pBackwardEntry = nullptr;  // the backward search's entry met at this road's end
     // Written where the candidate is filled or cut; read through Road().
     CGraphElement m_element;
-    uint32_t m_nRC4EntryNameOffset = 0;  // name of the road that entered road class 4 (0: not on such a stretch)
-    double m_dRC4Distance = 0.0;         // metres on road class 4 since, this road included
+    // The name offset of the road the stretch on road class 4 began from; the no-name offset on none.
+    uint32_t m_nRC4EntryNameOffset = CGraphElement::kNoOffset;
+    double m_dRC4Distance = 0.0;  // metres on road class 4 since, this road included
     // The turn onto this road is measured from these two when asked for (TurnWindow()).
     Library::CPoint m_incomingVector;  // the incoming road's start to its end, scaled as the loader scales it
     Library::CPoint m_roadVector;      // the incoming road's start to this road's end

@@ -51,21 +51,20 @@ bool Prohibited(MapReaderServiceProvider& provider, const CGraphElement& element
 }
 }  // namespace
 
-bool ElementIsOpenInDirection(MapReaderServiceProvider& provider, const CGraphElement& element,
-                              const PointCandidate::Ptr& candidate, const SearchContext& context, int prohibitedOffset,
-                              bool leaving, bool arriving)
+EEntry EntryInto(MapReaderServiceProvider& provider, const CGraphElement& element, const PointCandidate::Ptr& candidate,
+                 const SearchContext& context, int prohibitedOffset, bool leaving, bool arriving)
 {
     if ((context.direction == MapReader::AlongGeometry && !leaving) ||
         (context.direction == MapReader::AgainstGeometry && !arriving))
     {
-        return false;
+        return EEntry::Closed;
     }
     float penalty = 0.0f;
     bool soft = false;
     CRoadAvoid avoid;
     if (context.avoids.IsAvoided(element, penalty, soft, avoid) && penalty == kClosingPenalty)
     {
-        return false;
+        return EEntry::Closed;
     }
     if (context.settings.IsUsingTruckAttrib(context.settings.m_eVehicle))
     {
@@ -74,8 +73,9 @@ bool ElementIsOpenInDirection(MapReaderServiceProvider& provider, const CGraphEl
     }
     if (prohibitedOffset <= 0 || !candidate)
     {
-        return true;
+        return EEntry::Open;
     }
-    return !Prohibited(provider, element, *candidate, prohibitedOffset, context.direction);
+    return Prohibited(provider, element, *candidate, prohibitedOffset, context.direction) ? EEntry::BarredTurn
+                                                                                          : EEntry::Open;
 }
 }  // namespace RouteCompute::NearestReachablePoint

@@ -9,6 +9,7 @@
 #include <memory>
 #include <queue>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 // The nodes of the nearest-reachable-point search: graph elements reached from the snapped road, each with the
@@ -56,6 +57,9 @@ public:
     virtual const Source& GetSource() const = 0;
     virtual int32_t GetSourceCost() const = 0;
 
+    // A closed element that is open itself, entered only by a prohibited turn.
+    virtual bool OpenItself() const { return false; }
+
     const Ptr& GetParent() const { return m_pParent; }
     int32_t GetCost() const { return m_nCost; }
     // The cost of entering next from here.
@@ -89,13 +93,21 @@ private:
 class InaccessiblePointCandidate final : public PointCandidate
 {
 public:
-    using PointCandidate::PointCandidate;
+    // openItself: closed only by the prohibited turn into it.
+    InaccessiblePointCandidate(int32_t cost, const CGraphElement& element, Ptr parent, bool openItself = false)
+        : PointCandidate(cost, element, std::move(parent)), m_bOpenItself(openItself)
+    {
+    }
 
     size_t GetConsecutiveAccessiblePointsCount() const override { return 0; }
+    bool OpenItself() const override { return m_bOpenItself; }
     // A new run that begins after this closed element.
     Ptr Spawn(const CGraphElement& element, bool turnsBack) override;
     const Source& GetSource() const override;
     int32_t GetSourceCost() const override { return kNoCost; }
+
+private:
+    bool m_bOpenItself;
 };
 
 // Runs that began at a lower cost leave first, and within one the cheaper candidate: every usable candidate before

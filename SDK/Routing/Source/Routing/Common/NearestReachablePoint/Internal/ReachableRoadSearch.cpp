@@ -14,9 +14,11 @@
 
 #include <exception>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace RouteCompute::NearestReachablePoint
 {
@@ -77,9 +79,12 @@ void TakeRun(MapReaderServiceProvider& provider, const PointCandidate& candidate
     {
         return;
     }
-    // The end of the closed road that touches the run.
+    // The end of the closed road that touches the run; of a road closed only by the turn into it (through a barrier,
+    // against a no-turn), the end that turn comes to, from where the road itself is driven: a start in a yard
+    // behind a chain is left at the chain, not at the far end of the street beyond it.
     const Library::LONGPOSITION_XYZ first = result.road->GetXYZFirstPosition();
-    if (first == source.element.GetFromPosition() || first == source.element.GetToPosition())
+    const bool touchesTheRun = first == source.element.GetFromPosition() || first == source.element.GetToPosition();
+    if (touchesTheRun != source.candidate->OpenItself())
     {
         result.position = {first.lX, first.lY};
         result.geometryIndex = 0;
@@ -121,7 +126,8 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
             Fail("NAP Nearest accessible point: could not recover element from buffer!");
         }
         PointCandidate::Ptr next;
-        if (ElementIsOpenInDirection(provider, element, candidate, context, prohibitedOffset, leaving, arriving))
+        const EEntry entry = EntryInto(provider, element, candidate, context, prohibitedOffset, leaving, arriving);
+        if (entry == EEntry::Open)
         {
             // A dead end is left the way it was come into.
             const bool turnsBack = junction->GetRoadsCount() == 1 && element.GetEndRoad() == candidate->GetEndRoad();
@@ -137,7 +143,8 @@ NearestReachableRoadResult HandleAdjacentElements(MapReaderServiceProvider& prov
         }
         else
         {
-            next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate);
+            next = std::make_shared<InaccessiblePointCandidate>(candidate->CostOf(element), element, candidate,
+                                                                entry == EEntry::BarredTurn);
         }
         queue.push(next);
         if (OnARunFromTheRequest(*next) && context.neighbour.IsValid() && element.GetRoadId() == context.neighbour)
@@ -180,7 +187,7 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
     bool openOnlyTo = !expandTo && place.AtLast();
     bool openOnlyFrom = !expandFrom && place.AtFirst();
     const bool open = positive || negative;
-    if (ElementIsOpenInDirection(provider, start, nullptr, context, -1, open, open))
+    if (EntryInto(provider, start, nullptr, context, -1, open, open) == EEntry::Open)
     {
         queue.push(std::make_shared<ValidPointCandidate>(0, start, nullptr));
     }
@@ -227,6 +234,72 @@ NearestReachableRoadResult FindNearestReachablePoint(MapReaderServiceProvider& p
     }
     return best;
 }
+
+// The roads other than road's own that meet it at the end the request lies at, on graph level 0.
+std::vector<std::shared_ptr<MapReader::IRoadExtended>>
+OtherRoadsAt(MapReaderServiceProvider& provider, const MapReader::IRoadExtended& road, const RoadPlace& place)
+{
+    MapReader::CAdjacentBufferStart start;
+    start.m_iso = road.GetIso();
+    start.m_nOffset = static_cast<int32_t>(place.AtFirst() ? road.GetFromPointOffset() : road.GetToPointOffset());
+    start.m_bIgnoreProhibited = true;
+    start.m_bExcludeWalkways = false;
+    start.m_nDirectionFilter = 0;
+    const std::shared_ptr<CAdjacentBuffer> junction = provider.GetAdjacentElements(start);
+    std::vector<std::shared_ptr<MapReader::IRoadExtended>> roads;
+    for (unsigned char i = 0; junction && i < junction->GetRoadsCount(); ++i)
+    {
+        bool leaving = true;
+        bool arriving = true;
+        CGraphElement element;
+        if (!junction->GetGraphElement(i, leaving, arriving, false, element) || element.GetRoadId() == road.GetId())
+        {
+            continue;
+        }
+        if (auto other = provider.GetExtendedRoad(element.GetRoadId()))
+        {
+            roads.push_back(std::move(other));
+        }
+    }
+    return roads;
+}
+
+// A driver drives up to a bollard from either side and leaves it by either: a request at a junction whose own road
+// cannot be left (or reached) there is served by another road that meets it and can, before it is moved away. The
+// road lookup takes either road at a junction, and took the pocket behind a bollard as often as the street before it.
+std::optional<NearestReachableRoadResult> AnotherRoadAtTheJunction(MapReaderServiceProvider& provider,
+                                                                   const MapReader::IRoadExtended& road,
+                                                                   const Library::LONGPOSITION& position,
+                                                                   const SearchContext& context)
+{
+    const RoadPlace place = PlaceWaypoint(road, position);
+    if (!place.AtJunction())
+    {
+        return std::nullopt;
+    }
+    for (const std::shared_ptr<MapReader::IRoadExtended>& other : OtherRoadsAt(provider, road, place))
+    {
+        const RoadPlace there = PlaceWaypoint(*other, position);
+        if (!there.AtJunction())
+        {
+            continue;
+        }
+        const NearestReachableRoadResult found = FindNearestReachablePoint(provider, other, position, context);
+        if (found.road && found.unchanged)
+        {
+            NearestReachableRoadResult result;
+            result.road = other;
+            result.cost = 0;
+            result.unchanged = false;
+            result.position = position;
+            const auto points = other->GetGeometry();
+            result.geometryIndex = there.AtFirst() || !points ? 0 : points->size();
+            result.atTheJunction = true;
+            return result;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
@@ -237,8 +310,16 @@ NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, co
     try
     {
         const auto& road = neighbour.GetSnappedRoad();
-        return FindNearestReachablePoint(provider, request.GetSnappedRoad(), request.GetSnappedPosition(),
-                                         {settings, avoids, direction, road ? road->GetId() : MapReader::CObjectId()});
+        const SearchContext context{settings, avoids, direction, road ? road->GetId() : MapReader::CObjectId()};
+        NearestReachableRoadResult found =
+            FindNearestReachablePoint(provider, request.GetSnappedRoad(), request.GetSnappedPosition(), context);
+        if (found.unchanged)
+        {
+            return found;
+        }
+        std::optional<NearestReachableRoadResult> other =
+            AnotherRoadAtTheJunction(provider, *request.GetSnappedRoad(), request.GetSnappedPosition(), context);
+        return other ? std::move(*other) : found;
     }
     catch (const std::exception& error)
     {

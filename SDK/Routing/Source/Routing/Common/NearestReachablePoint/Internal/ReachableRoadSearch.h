@@ -33,9 +33,14 @@ struct NearestReachableRoadResult
     bool unchanged = true;                           // the request needs no change
     Library::LONGPOSITION position;
     size_t geometryIndex = 0;  // the road's point count for its last point
+    // The request lies at a junction of its road that the road cannot serve (a bollard across its end, a one-way
+    // away from it), and road, which meets it there and can, is the request's road instead: position is the request's
+    // own.
+    bool atTheJunction = false;
 };
 
-// The search from the request's snapped road. Never throws: a failed search is logged and gives the empty result.
+// The search from the request's snapped road, or where that road cannot serve the request at the junction it lies
+// at, from the other roads that meet there. Never throws: a failed search is logged and gives the empty result.
 NearestReachableRoadResult GetNewEndpoint(MapReaderServiceProvider& provider, const Routing::CComputeRequest& request,
                                           const Routing::CComputeRequest& neighbour,
                                           const Routing::CRoutingSettings& settings, const Routing::CAvoids& avoids,
