@@ -1,8 +1,10 @@
 // A car leg over the routing overlay of a picture map: the plan's roads and the search kept to them give the route the
-// search over the whole graph gives, also where a price depends on the way taken (a ban over a via road); a map
-// without overlay cells leaves the leg to that search and says why.
+// search over the whole graph gives, also where a price depends on the way taken (a ban over a via road, which the
+// overlay holds as a node of its own for the via road); a map without overlay cells leaves the leg to that search and
+// says why.
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Overlay/OverlayMetric.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 
 #include "Routing/Support/ClassedPicture.h"
@@ -19,8 +21,11 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -89,6 +94,54 @@ A---B---C
         Load(picture);
         UseVehicle(Routing::CarBasic, Routing::Fastest);
     }
+
+    // A---B---C---F with the drive from AB over BC onto CE banned and BD slow, for a fastest car.
+    //     |   |
+    //     D---E
+    void LoadViaRoadBan()
+    {
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C---F
+    |   |
+    D---E
+)");
+        picture.bans = {{"A", "B", "C", "E"}};
+        picture.speedCategories = {{"AB", 0}, {"BC", 0}, {"CF", 0}, {"CE", 0}, {"BD", 7}, {"DE", 0}};
+        Load(picture);
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+    }
+
+    // The car's metric of a leg's maps.
+    std::shared_ptr<const RouteCompute::Overlay::OverlayMetric> CarMetric()
+    {
+        std::list<CGraphElement> path;
+        return RoutingTest::RunOverOverlay(
+                   *m_provider, m_overlays, m_settings, RequestOn("AB"), RequestOn("DE"),
+                   RoutingTest::MakeCarSearch(*m_provider, m_avoids, 0, RoutingTest::NoTrafficAvoids()), path)
+            .metric;
+    }
+    // The node of the road's letters, driven from the first to the second.
+    uint32_t NodeInto(const RouteCompute::Overlay::OverlayTopology& topology, const std::string& road) const
+    {
+        const std::optional<uint32_t> node = topology.NodeOf(ElementInto(road, road[1]));
+        EXPECT_TRUE(node.has_value()) << road;
+        return node.value_or(RouteCompute::Overlay::OverlayTopology::kNone);
+    }
+    // Of the roads, those the node's turns lead onto.
+    std::set<std::string> RoadsAfter(const RouteCompute::Overlay::OverlayMetric& metric, uint32_t node,
+                                     const std::vector<std::string>& roads) const
+    {
+        std::set<std::string> after;
+        for (const RouteCompute::Overlay::Turn& turn : metric.TurnsFrom(node))
+        {
+            for (const std::string& road : roads)
+            {
+                if (metric.Topology().Original(turn.to) == NodeInto(metric.Topology(), road))
+                    after.insert(road);
+            }
+        }
+        return after;
+    }
 };
 
 class OverlayBorderTest : public OverlayLegs<RoutingTest::GridRouting>
@@ -131,30 +184,59 @@ TEST_F(OverlayLegTest, ALegAskedForWhileTheMetricIsCustomizedIsSearchedOverTheWh
     EXPECT_EQ(overlay.path, "BC CE DE");
 }
 
-// From AB over BC the turn onto CE is banned, and BD is slow: the overlay's turns, which price each turn after the
-// road before it alone, plan the way the ban forbids, and the search kept to it finds no route; kept then to every
-// way over the overlay that costs at most twice the plan, it drives round by BD, as the search over the whole graph.
+// From AB over BC the turn onto CE is banned, and BD is slow: the overlay holds the ban (BC has a node of its own for
+// a drive from AB, without the turn onto CE), so its plan from the start on AB drives round by BD, as the search over
+// the whole graph does; to a target on CE it arrives from E, not over the banned turn.
 //
 //   A---B---C---F
 //       |   |
 //       D---E
-TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundWithinTheOverlaysCorridor)
+TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundAsTheSearchDrives)
 {
-    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
-A---B---C---F
-    |   |
-    D---E
-)");
-    picture.bans = {{"A", "B", "C", "E"}};
-    picture.speedCategories = {{"AB", 0}, {"BC", 0}, {"CF", 0}, {"CE", 0}, {"BD", 7}, {"DE", 0}};
-    Load(picture);
-    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    LoadViaRoadBan();
     const Routing::CComputeRequest start = RequestOn("AB");
     const Routing::CComputeRequest target = RequestOn("DE");
     const OverlayOutcome overlay = OverOverlay(start, target);
     EXPECT_EQ(overlay.fallback, "");
     EXPECT_EQ(overlay.path, "BD DE");
     EXPECT_EQ(Searched(start, target), "BD DE");
+    const Routing::CComputeRequest onLastRoad = RequestOn("CE");
+    const OverlayOutcome toLastRoad = OverOverlay(start, onLastRoad);
+    EXPECT_EQ(toLastRoad.fallback, "");
+    EXPECT_EQ(toLastRoad.path, Searched(start, onLastRoad));
+}
+
+// From AB over BC the turn onto CE is banned: the turn from AB leads onto a node of BC's own for that way in, whose
+// turns are BC's but the one onto CE; from DB the turn leads onto BC's node, which keeps the turn onto CE.
+//
+//   A---B---C---F
+//       |   |
+//       D---E
+TEST_F(OverlayLegTest, ABanOverAViaRoadGivesTheViaRoadANodeOfItsOwnForTheBansWayIn)
+{
+    LoadViaRoadBan();
+    const auto metric = CarMetric();
+    ASSERT_NE(metric, nullptr);
+    const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
+    const uint32_t bc = NodeInto(topology, "BC");
+    const auto onto = [&](const std::string& road)
+    {
+        for (const RouteCompute::Overlay::Turn& turn : metric->TurnsFrom(NodeInto(topology, road)))
+        {
+            if (topology.Original(turn.to) == bc)
+                return turn.to;
+        }
+        return RouteCompute::Overlay::OverlayTopology::kNone;
+    };
+    const uint32_t fromA = onto("AB");
+    ASSERT_NE(fromA, RouteCompute::Overlay::OverlayTopology::kNone);
+    EXPECT_NE(fromA, bc);
+    EXPECT_EQ(topology.Original(fromA), bc);
+    EXPECT_EQ(topology.ElementOf(fromA).m_nRoadOffset, topology.ElementOf(bc).m_nRoadOffset);
+    EXPECT_EQ(topology.NodeCount(), topology.Maps()[0].graph->entries.size() + 1);
+    EXPECT_EQ(RoadsAfter(*metric, fromA, {"CE", "CF"}), (std::set<std::string>{"CF"}));
+    EXPECT_EQ(onto("DB"), bc);
+    EXPECT_EQ(RoadsAfter(*metric, bc, {"CE", "CF"}), (std::set<std::string>{"CE", "CF"}));
 }
 
 // AB, BC and CD are private, the start on AB: the car's costs waive the price of a block's roads near a start among
