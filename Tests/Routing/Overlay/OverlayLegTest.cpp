@@ -127,6 +127,16 @@ A---B---C---F
         EXPECT_TRUE(node.has_value()) << road;
         return node.value_or(RouteCompute::Overlay::OverlayTopology::kNone);
     }
+    // The node a turn from node leads onto on the road's letters; none where no turn does.
+    uint32_t NodeAfter(const RouteCompute::Overlay::OverlayMetric& metric, uint32_t node, const std::string& road) const
+    {
+        for (const RouteCompute::Overlay::Turn& turn : metric.TurnsFrom(node))
+        {
+            if (metric.Topology().Original(turn.to) == NodeInto(metric.Topology(), road))
+                return turn.to;
+        }
+        return RouteCompute::Overlay::OverlayTopology::kNone;
+    }
     // Of the roads, those the node's turns lead onto.
     std::set<std::string> RoadsAfter(const RouteCompute::Overlay::OverlayMetric& metric, uint32_t node,
                                      const std::vector<std::string>& roads) const
@@ -203,7 +213,8 @@ TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundAsTheSearchDrives)
     const Routing::CComputeRequest onLastRoad = RequestOn("CE");
     const OverlayOutcome toLastRoad = OverOverlay(start, onLastRoad);
     EXPECT_EQ(toLastRoad.fallback, "");
-    EXPECT_EQ(toLastRoad.path, Searched(start, onLastRoad));
+    EXPECT_EQ(toLastRoad.path, "BD DE CE");
+    EXPECT_EQ(Searched(start, onLastRoad), "BD DE CE");
 }
 
 // From AB over BC the turn onto CE is banned: the turn from AB leads onto a node of BC's own for that way in, whose
@@ -219,24 +230,57 @@ TEST_F(OverlayLegTest, ABanOverAViaRoadGivesTheViaRoadANodeOfItsOwnForTheBansWay
     ASSERT_NE(metric, nullptr);
     const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
     const uint32_t bc = NodeInto(topology, "BC");
-    const auto onto = [&](const std::string& road)
-    {
-        for (const RouteCompute::Overlay::Turn& turn : metric->TurnsFrom(NodeInto(topology, road)))
-        {
-            if (topology.Original(turn.to) == bc)
-                return turn.to;
-        }
-        return RouteCompute::Overlay::OverlayTopology::kNone;
-    };
-    const uint32_t fromA = onto("AB");
+    const uint32_t fromA = NodeAfter(*metric, NodeInto(topology, "AB"), "BC");
     ASSERT_NE(fromA, RouteCompute::Overlay::OverlayTopology::kNone);
     EXPECT_NE(fromA, bc);
     EXPECT_EQ(topology.Original(fromA), bc);
     EXPECT_EQ(topology.ElementOf(fromA).m_nRoadOffset, topology.ElementOf(bc).m_nRoadOffset);
     EXPECT_EQ(topology.NodeCount(), topology.Maps()[0].graph->entries.size() + 1);
     EXPECT_EQ(RoadsAfter(*metric, fromA, {"CE", "CF"}), (std::set<std::string>{"CF"}));
-    EXPECT_EQ(onto("DB"), bc);
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "DB"), "BC"), bc);
     EXPECT_EQ(RoadsAfter(*metric, bc, {"CE", "CF"}), (std::set<std::string>{"CE", "CF"}));
+}
+
+// From AB over BC and CD the turn onto DE is banned: BC has a node of its own for the drive from AB, and CD one for
+// the drive on from that node, without the turn onto DE; a drive onto BC or CD from any other road keeps it. The leg
+// from AB to DE goes round by F, G and H, as the search over the whole graph does.
+//
+//   A---B---C---D---E
+//       |   |   |
+//       F---G---H
+TEST_F(OverlayLegTest, ABanOverTwoViaRoadsGivesEachANodeOfItsOwnOnTheBansWay)
+{
+    MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C---D---E
+    |   |   |
+    F---G---H
+)");
+    picture.bans = {{"A", "B", "C", "D", "E"}};
+    Load(picture);
+    UseVehicle(Routing::CarBasic, Routing::Fastest);
+    const auto metric = CarMetric();
+    ASSERT_NE(metric, nullptr);
+    const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
+    const uint32_t cd = NodeInto(topology, "CD");
+    const uint32_t bcFromA = NodeAfter(*metric, NodeInto(topology, "AB"), "BC");
+    ASSERT_NE(bcFromA, NodeInto(topology, "BC"));
+    const uint32_t cdFromA = NodeAfter(*metric, bcFromA, "CD");
+    ASSERT_NE(cdFromA, RouteCompute::Overlay::OverlayTopology::kNone);
+    EXPECT_NE(cdFromA, cd);
+    EXPECT_EQ(topology.Original(cdFromA), cd);
+    EXPECT_EQ(RoadsAfter(*metric, cdFromA, {"DE", "DH"}), (std::set<std::string>{"DH"}));
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "GC"), "CD"), cd);
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "BC"), "CD"), cd);
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "FB"), "BC"), NodeInto(topology, "BC"));
+    EXPECT_EQ(RoadsAfter(*metric, cd, {"DE", "DH"}), (std::set<std::string>{"DE", "DH"}));
+    EXPECT_EQ(topology.NodeCount(), topology.Maps()[0].graph->entries.size() + 2);
+
+    const Routing::CComputeRequest start = RequestOn("AB");
+    const Routing::CComputeRequest target = RequestOn("DE");
+    const OverlayOutcome overlay = OverOverlay(start, target);
+    EXPECT_EQ(overlay.fallback, "");
+    EXPECT_EQ(overlay.path, "BF FG GH DH DE");
+    EXPECT_EQ(Searched(start, target), "BF FG GH DH DE");
 }
 
 // AB, BC and CD are private, the start on AB: the car's costs waive the price of a block's roads near a start among
