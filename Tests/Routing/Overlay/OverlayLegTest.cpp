@@ -60,6 +60,17 @@ protected:
         return {run.leg.fallbackReason, run.leg.routed ? this->Describe(path) : std::string(), run.result};
     }
 
+    // The leg between the roads is answered over the overlay with the path, which the search over the whole graph
+    // drives too.
+    void ExpectRoutedOverOverlay(const std::string& from, const std::string& to, const std::string& path)
+    {
+        SCOPED_TRACE(from + " to " + to);
+        const OverlayOutcome overlay = OverOverlay(this->RequestOn(from), this->RequestOn(to));
+        EXPECT_EQ(overlay.fallback, "");
+        EXPECT_EQ(overlay.path, path);
+        EXPECT_EQ(Searched(this->RequestOn(from), this->RequestOn(to)), path);
+    }
+
     // The leg searched over the whole graph, the reference.
     RoutingTest::LegOutcome SearchedWhole(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to)
     {
@@ -204,17 +215,8 @@ TEST_F(OverlayLegTest, ALegAskedForWhileTheMetricIsCustomizedIsSearchedOverTheWh
 TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundAsTheSearchDrives)
 {
     LoadViaRoadBan();
-    const Routing::CComputeRequest start = RequestOn("AB");
-    const Routing::CComputeRequest target = RequestOn("DE");
-    const OverlayOutcome overlay = OverOverlay(start, target);
-    EXPECT_EQ(overlay.fallback, "");
-    EXPECT_EQ(overlay.path, "BD DE");
-    EXPECT_EQ(Searched(start, target), "BD DE");
-    const Routing::CComputeRequest onLastRoad = RequestOn("CE");
-    const OverlayOutcome toLastRoad = OverOverlay(start, onLastRoad);
-    EXPECT_EQ(toLastRoad.fallback, "");
-    EXPECT_EQ(toLastRoad.path, "BD DE CE");
-    EXPECT_EQ(Searched(start, onLastRoad), "BD DE CE");
+    ExpectRoutedOverOverlay("AB", "DE", "BD DE");
+    ExpectRoutedOverOverlay("AB", "CE", "BD DE CE");
 }
 
 // From AB over BC the turn onto CE is banned: the turn from AB leads onto a node of BC's own for that way in, whose
@@ -274,13 +276,7 @@ A---B---C---D---E
     EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "FB"), "BC"), NodeInto(topology, "BC"));
     EXPECT_EQ(RoadsAfter(*metric, cd, {"DE", "DH"}), (std::set<std::string>{"DE", "DH"}));
     EXPECT_EQ(topology.NodeCount(), topology.Maps()[0].graph->entries.size() + 2);
-
-    const Routing::CComputeRequest start = RequestOn("AB");
-    const Routing::CComputeRequest target = RequestOn("DE");
-    const OverlayOutcome overlay = OverOverlay(start, target);
-    EXPECT_EQ(overlay.fallback, "");
-    EXPECT_EQ(overlay.path, "BF FG GH DH DE");
-    EXPECT_EQ(Searched(start, target), "BF FG GH DH DE");
+    ExpectRoutedOverOverlay("AB", "DE", "BF FG GH DH DE");
 }
 
 // AB, BC and CD are private, the start on AB: the car's costs waive the price of a block's roads near a start among
