@@ -158,6 +158,8 @@ void OverlayTopology::AddViaRoadBanCopies()
         for (const uint64_t turn : states.banned)
             m_completingTurns.insert(ViaRoadBanStates::Key(global(uint32_t(turn >> 32)), uint32_t(turn)));
     }
+    if (m_copyOf.empty())
+        return;
     m_bTurnsOntoCopies.assign(m_nodeMap.size(), false);
     for (const auto& [turn, copy] : m_copyTurns)
         m_bTurnsOntoCopies[turn >> 32] = true;
