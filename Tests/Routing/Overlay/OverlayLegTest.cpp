@@ -1,8 +1,10 @@
 // A car leg over the routing overlay of a picture map: the plan's roads and the search kept to them give the route the
-// search over the whole graph gives, also where a price depends on the way taken (a ban over a via road); a map
-// without overlay cells leaves the leg to that search and says why.
+// search over the whole graph gives, also where a price depends on the way taken (a ban over a via road, which the
+// overlay holds as a node of its own for the via road); a map without overlay cells leaves the leg to that search and
+// says why.
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 #include "Routing/Source/Routing/Car/CRoutingCar.h"
+#include "Routing/Source/Routing/Overlay/OverlayMetric.h"
 #include "Routing/Source/Routing/Overlay/RouteOverlays.h"
 
 #include "Routing/Support/ClassedPicture.h"
@@ -19,8 +21,11 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -53,6 +58,17 @@ protected:
         if (!run.metric)
             return {"no overlay", {}};
         return {run.leg.fallbackReason, run.leg.routed ? this->Describe(path) : std::string(), run.result};
+    }
+
+    // The leg between the roads is answered over the overlay with the path, which the search over the whole graph
+    // drives too.
+    void ExpectRoutedOverOverlay(const std::string& from, const std::string& to, const std::string& path)
+    {
+        SCOPED_TRACE(from + " to " + to);
+        const OverlayOutcome overlay = OverOverlay(this->RequestOn(from), this->RequestOn(to));
+        EXPECT_EQ(overlay.fallback, "");
+        EXPECT_EQ(overlay.path, path);
+        EXPECT_EQ(Searched(this->RequestOn(from), this->RequestOn(to)), path);
     }
 
     // The leg searched over the whole graph, the reference.
@@ -88,6 +104,64 @@ A---B---C
         picture.bans = {{"A", "B", "D"}};
         Load(picture);
         UseVehicle(Routing::CarBasic, Routing::Fastest);
+    }
+
+    // A---B---C---F with the drive from AB over BC onto CE banned and BD slow, for a fastest car.
+    //     |   |
+    //     D---E
+    void LoadViaRoadBan()
+    {
+        MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
+A---B---C---F
+    |   |
+    D---E
+)");
+        picture.bans = {{"A", "B", "C", "E"}};
+        picture.speedCategories = {{"AB", 0}, {"BC", 0}, {"CF", 0}, {"CE", 0}, {"BD", 7}, {"DE", 0}};
+        Load(picture);
+        UseVehicle(Routing::CarBasic, Routing::Fastest);
+    }
+
+    // The car's metric of a leg's maps.
+    std::shared_ptr<const RouteCompute::Overlay::OverlayMetric> CarMetric()
+    {
+        std::list<CGraphElement> path;
+        return RoutingTest::RunOverOverlay(
+                   *m_provider, m_overlays, m_settings, RequestOn("AB"), RequestOn("DE"),
+                   RoutingTest::MakeCarSearch(*m_provider, m_avoids, 0, RoutingTest::NoTrafficAvoids()), path)
+            .metric;
+    }
+    // The node of the road's letters, driven from the first to the second.
+    uint32_t NodeInto(const RouteCompute::Overlay::OverlayTopology& topology, const std::string& road) const
+    {
+        const std::optional<uint32_t> node = topology.NodeOf(ElementInto(road, road[1]));
+        EXPECT_TRUE(node.has_value()) << road;
+        return node.value_or(RouteCompute::Overlay::OverlayTopology::kNone);
+    }
+    // The node a turn from node leads onto on the road's letters; none where no turn does.
+    uint32_t NodeAfter(const RouteCompute::Overlay::OverlayMetric& metric, uint32_t node, const std::string& road) const
+    {
+        for (const RouteCompute::Overlay::Turn& turn : metric.TurnsFrom(node))
+        {
+            if (metric.Topology().Original(turn.to) == NodeInto(metric.Topology(), road))
+                return turn.to;
+        }
+        return RouteCompute::Overlay::OverlayTopology::kNone;
+    }
+    // Of the roads, those the node's turns lead onto.
+    std::set<std::string> RoadsAfter(const RouteCompute::Overlay::OverlayMetric& metric, uint32_t node,
+                                     const std::vector<std::string>& roads) const
+    {
+        std::set<std::string> after;
+        for (const RouteCompute::Overlay::Turn& turn : metric.TurnsFrom(node))
+        {
+            for (const std::string& road : roads)
+            {
+                if (metric.Topology().Original(turn.to) == NodeInto(metric.Topology(), road))
+                    after.insert(road);
+            }
+        }
+        return after;
     }
 };
 
@@ -131,30 +205,78 @@ TEST_F(OverlayLegTest, ALegAskedForWhileTheMetricIsCustomizedIsSearchedOverTheWh
     EXPECT_EQ(overlay.path, "BC CE DE");
 }
 
-// From AB over BC the turn onto CE is banned, and BD is slow: the overlay's turns, which price each turn after the
-// road before it alone, plan the way the ban forbids, and the search kept to it finds no route; kept then to every
-// way over the overlay that costs at most twice the plan, it drives round by BD, as the search over the whole graph.
+// From AB over BC the turn onto CE is banned, and BD is slow: the overlay holds the ban (BC has a node of its own for
+// a drive from AB, without the turn onto CE), so its plan from the start on AB drives round by BD, as the search over
+// the whole graph does; to a target on CE it arrives from E, not over the banned turn.
 //
 //   A---B---C---F
 //       |   |
 //       D---E
-TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundWithinTheOverlaysCorridor)
+TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundAsTheSearchDrives)
+{
+    LoadViaRoadBan();
+    ExpectRoutedOverOverlay("AB", "DE", "BD DE");
+    ExpectRoutedOverOverlay("AB", "CE", "BD DE CE");
+}
+
+// From AB over BC the turn onto CE is banned: the turn from AB leads onto a node of BC's own for that way in, whose
+// turns are BC's but the one onto CE; from DB the turn leads onto BC's node, which keeps the turn onto CE.
+//
+//   A---B---C---F
+//       |   |
+//       D---E
+TEST_F(OverlayLegTest, ABanOverAViaRoadGivesTheViaRoadANodeOfItsOwnForTheBansWayIn)
+{
+    LoadViaRoadBan();
+    const auto metric = CarMetric();
+    ASSERT_NE(metric, nullptr);
+    const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
+    const uint32_t bc = NodeInto(topology, "BC");
+    const uint32_t fromA = NodeAfter(*metric, NodeInto(topology, "AB"), "BC");
+    ASSERT_NE(fromA, RouteCompute::Overlay::OverlayTopology::kNone);
+    EXPECT_NE(fromA, bc);
+    EXPECT_EQ(topology.Original(fromA), bc);
+    EXPECT_EQ(topology.ElementOf(fromA).m_nRoadOffset, topology.ElementOf(bc).m_nRoadOffset);
+    EXPECT_EQ(topology.NodeCount(), topology.Maps()[0].graph->entries.size() + 1);
+    EXPECT_EQ(RoadsAfter(*metric, fromA, {"CE", "CF"}), (std::set<std::string>{"CF"}));
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "DB"), "BC"), bc);
+    EXPECT_EQ(RoadsAfter(*metric, bc, {"CE", "CF"}), (std::set<std::string>{"CE", "CF"}));
+}
+
+// From AB over BC and CD the turn onto DE is banned: BC has a node of its own for the drive from AB, and CD one for
+// the drive on from that node, without the turn onto DE; a drive onto BC or CD from any other road keeps it. The leg
+// from AB to DE goes round by F, G and H, as the search over the whole graph does.
+//
+//   A---B---C---D---E
+//       |   |   |
+//       F---G---H
+TEST_F(OverlayLegTest, ABanOverTwoViaRoadsGivesEachANodeOfItsOwnOnTheBansWay)
 {
     MorvaTest::BuiltMaps::MapPicture picture = RoutingTest::ClassedPicture(R"(
-A---B---C---F
-    |   |
-    D---E
+A---B---C---D---E
+    |   |   |
+    F---G---H
 )");
-    picture.bans = {{"A", "B", "C", "E"}};
-    picture.speedCategories = {{"AB", 0}, {"BC", 0}, {"CF", 0}, {"CE", 0}, {"BD", 7}, {"DE", 0}};
+    picture.bans = {{"A", "B", "C", "D", "E"}};
     Load(picture);
     UseVehicle(Routing::CarBasic, Routing::Fastest);
-    const Routing::CComputeRequest start = RequestOn("AB");
-    const Routing::CComputeRequest target = RequestOn("DE");
-    const OverlayOutcome overlay = OverOverlay(start, target);
-    EXPECT_EQ(overlay.fallback, "");
-    EXPECT_EQ(overlay.path, "BD DE");
-    EXPECT_EQ(Searched(start, target), "BD DE");
+    const auto metric = CarMetric();
+    ASSERT_NE(metric, nullptr);
+    const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
+    const uint32_t cd = NodeInto(topology, "CD");
+    const uint32_t bcFromA = NodeAfter(*metric, NodeInto(topology, "AB"), "BC");
+    ASSERT_NE(bcFromA, NodeInto(topology, "BC"));
+    const uint32_t cdFromA = NodeAfter(*metric, bcFromA, "CD");
+    ASSERT_NE(cdFromA, RouteCompute::Overlay::OverlayTopology::kNone);
+    EXPECT_NE(cdFromA, cd);
+    EXPECT_EQ(topology.Original(cdFromA), cd);
+    EXPECT_EQ(RoadsAfter(*metric, cdFromA, {"DE", "DH"}), (std::set<std::string>{"DH"}));
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "GC"), "CD"), cd);
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "BC"), "CD"), cd);
+    EXPECT_EQ(NodeAfter(*metric, NodeInto(topology, "FB"), "BC"), NodeInto(topology, "BC"));
+    EXPECT_EQ(RoadsAfter(*metric, cd, {"DE", "DH"}), (std::set<std::string>{"DE", "DH"}));
+    EXPECT_EQ(topology.NodeCount(), topology.Maps()[0].graph->entries.size() + 2);
+    ExpectRoutedOverOverlay("AB", "DE", "BF FG GH DH DE");
 }
 
 // AB, BC and CD are private, the start on AB: the car's costs waive the price of a block's roads near a start among

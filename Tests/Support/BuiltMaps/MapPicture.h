@@ -66,7 +66,8 @@ struct MapPicture
     // A road's name; roads not listed are named by their letters ("AB"), and one listed with "" has no name.
     std::map<std::string, std::string> names{};
     std::map<std::string, uint8_t> classes{};          // a road's class, 0 (motorway) to 4 (local road, the default)
-    // {"A", "B", "C"}: no turn from AB onto BC at B; {"A", "B", "C", "D"}: none from AB over BC onto CD
+    // {"A", "B", "C"}: no turn from AB onto BC at B; {"A", "B", "C", "D"}: none from AB over BC onto CD, and so on
+    // over more via roads
     std::vector<std::vector<std::string>> bans{};
     std::map<std::string, uint8_t> speedCategories{};  // a road's speed category, 0 (fastest) to 7 (the default)
     double metresPerColumn = 10;

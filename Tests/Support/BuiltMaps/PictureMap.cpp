@@ -137,16 +137,16 @@ MapBuilder::Extract ExtractOf(const MapPicture& picture, const Drawing& drawing)
         DrawnWayId(drawing, names.first);
     for (const std::vector<std::string>& ban : picture.bans)
     {
-        if ((ban.size() != 3 && ban.size() != 4) ||
+        if (ban.size() < 3 ||
             std::any_of(ban.begin(), ban.end(), [](const std::string& junction) { return junction.size() != 1; }))
-            throw std::invalid_argument("a ban is three junctions or four: {\"A\", \"B\", \"C\"}");
+            throw std::invalid_argument("a ban is three junctions or more: {\"A\", \"B\", \"C\"}");
         MapBuilder::RawRestriction restriction;
         restriction.id = static_cast<int64_t>(extract.restrictions.size() + 1);
         restriction.from = {DrawnWayId(drawing, ban[0] + ban[1])};
         if (ban.size() == 3)
             restriction.viaNodes = {NodeOf(ban[1][0])};
-        else
-            restriction.viaWays = {DrawnWayId(drawing, ban[1] + ban[2])};
+        for (size_t via = 1; via + 2 < ban.size(); ++via)
+            restriction.viaWays.push_back(DrawnWayId(drawing, ban[via] + ban[via + 1]));
         restriction.to = {DrawnWayId(drawing, ban[ban.size() - 2] + ban.back())};
         extract.restrictions.push_back(restriction);
     }
@@ -316,7 +316,8 @@ PictureMap BuildSide(const MapPicture& picture, const Drawing& drawing, std::opt
     {
         const MapBuilder::Road& built = network.roads[road];
         const DrawnRoad& drawn = drawing.roads[static_cast<size_t>(built.way - 1)];
-        map.roads.push_back({{drawn.from, drawn.to}, built.names.empty() ? std::string() : built.names.front().text,
+        map.roads.push_back({{drawn.from, drawn.to},
+                             built.names.empty() ? std::string() : built.names.front().text,
                              map.build.roadOffsets[road]});
     }
     for (size_t junction = 0; junction < network.junctions.size(); ++junction)

@@ -98,6 +98,7 @@ std::vector<uint32_t> TargetJunctions(const RouteComputeBase& search, const Over
 // move costs.
 std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology& topology)
 {
+    const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
     std::vector<QueryEnd> targets;
     for (const uint32_t junction : TargetJunctions(search, topology))
     {
@@ -106,6 +107,9 @@ std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology&
         {
             for (const uint32_t node : topology.Arrivals(same))
             {
+                // Onto the target's road, the search drops a move that completes a manoeuvre over a via road.
+                if (!target.m_place.AtJunction() && topology.CompletesManoeuvre(node, target.m_nOldId))
+                    continue;
                 if (const std::optional<double> cost = search.CostIntoTarget(topology.ElementOf(node)))
                     targets.push_back({node, *cost});
             }
@@ -162,8 +166,9 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     std::vector<QueryEnd> sources;
     for (const RouteComputeBase::PricedRoad& move : moves.roads)
     {
+        // After the start's own road, which the search's manoeuvres over via roads may begin with.
         if (const std::optional<uint32_t> node = topology.NodeOf(move.road))
-            sources.push_back({*node, move.cost});
+            sources.push_back({topology.EnteredFrom(search.Endpoints().m_fromInfo.m_nOldId, *node), move.cost});
     }
     const std::vector<QueryEnd> targets = TargetsOf(search, topology);
 

@@ -1,4 +1,5 @@
 #include "Routing/Source/Routing/Overlay/OverlayTopology.h"
+#include "Routing/Source/Routing/Overlay/Internal/ViaRoadBanStates.h"
 
 #include "MapReader/Source/MapReader/Graph/GraphElement.h"
 
@@ -108,6 +109,7 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
     std::vector<PlacedJunction>().swap(earlier);  // before the arrivals are built
     m_firstNode.push_back(static_cast<uint32_t>(m_nodeMap.size()));
     m_firstJunction.push_back(junctions);
+    AddViaRoadBanCopies();
     for (uint32_t group = 0; group < m_borderGroups.size(); ++group)
     {
         for (const uint32_t junction : m_borderGroups[group])
@@ -131,6 +133,81 @@ OverlayTopology::OverlayTopology(std::vector<Map> maps) : m_maps(std::move(maps)
     }
 }
 
+void OverlayTopology::AddViaRoadBanCopies()
+{
+    m_nBaseNodes = static_cast<uint32_t>(m_nodeMap.size());
+    for (size_t m = 0; m < m_maps.size(); ++m)
+    {
+        const ViaRoadBanStates states = FindViaRoadBanStates(*m_maps[m].graph);
+        const uint32_t entries = m_firstNode[m + 1] - m_firstNode[m];
+        const uint32_t firstCopy = static_cast<uint32_t>(m_nodeMap.size());
+        const auto global = [&](uint32_t local)
+        { return local < entries ? m_firstNode[m] + local : firstCopy + (local - entries); };
+        for (const uint32_t entry : states.copies)
+        {
+            const uint32_t node = m_firstNode[m] + entry;
+            m_copyOf.push_back(node);
+            m_nodeMap.push_back(m_nodeMap[node]);
+            m_startJunction.push_back(m_startJunction[node]);
+            m_endJunction.push_back(m_endJunction[node]);
+            m_cellJunction.push_back(m_cellJunction[node]);
+        }
+        for (const auto& [turn, copy] : states.turns)
+            m_copyTurns.emplace(ViaRoadBanStates::Key(global(uint32_t(turn >> 32)), global(uint32_t(turn))),
+                                global(copy));
+        for (const uint64_t turn : states.banned)
+            m_completingTurns.insert(ViaRoadBanStates::Key(global(uint32_t(turn >> 32)), uint32_t(turn)));
+    }
+    if (m_copyOf.empty())
+        return;
+    m_bTurnsOntoCopies.assign(m_nodeMap.size(), false);
+    for (const auto& [turn, copy] : m_copyTurns)
+        m_bTurnsOntoCopies[turn >> 32] = true;
+}
+
+uint32_t OverlayTopology::Next(uint32_t node, uint32_t next) const
+{
+    if (m_copyOf.empty() || m_nodeMap[node] != m_nodeMap[next])
+        return next;
+    if (CompletesManoeuvre(node, RoadOffsetOf(next)))
+        return kNone;
+    if (m_bTurnsOntoCopies[node])
+    {
+        if (const auto copy = m_copyTurns.find(ViaRoadBanStates::Key(node, next)); copy != m_copyTurns.end())
+            return copy->second;
+    }
+    return next;
+}
+
+bool OverlayTopology::CompletesManoeuvre(uint32_t node, uint32_t roadOffset) const
+{
+    return node >= m_nBaseNodes && m_completingTurns.contains(ViaRoadBanStates::Key(node, roadOffset));
+}
+
+uint32_t OverlayTopology::EnteredFrom(uint32_t roadOffset, uint32_t node) const
+{
+    if (m_copyOf.empty())
+        return node;
+    for (const uint32_t arrival : Arrivals(m_startJunction[node]))
+    {
+        if (arrival < m_nBaseNodes && m_nodeMap[arrival] == m_nodeMap[node] && RoadOffsetOf(arrival) == roadOffset)
+            return Next(arrival, node);
+    }
+    return node;
+}
+
+const MapReader::CompactGraph::Entry& OverlayTopology::EntryOf(uint32_t node) const
+{
+    const uint32_t own = Original(node);
+    const size_t m = m_nodeMap[own];
+    return m_maps[m].graph->entries[own - m_firstNode[m]];
+}
+
+uint32_t OverlayTopology::RoadOffsetOf(uint32_t node) const
+{
+    return m_maps[m_nodeMap[node]].graph->elements[EntryOf(node).Element()].roadOffset;
+}
+
 std::vector<uint32_t> OverlayTopology::JunctionsAt(uint32_t junction) const
 {
     const auto group = m_borderGroupOf.find(junction);
@@ -144,7 +221,7 @@ bool OverlayTopology::MayEndViaManoeuvre(uint32_t node) const
     const uint32_t junction = m_startJunction[node] - m_firstJunction[m];
     if ((graph.nodes[junction].flags & MapReader::CompactGraph::kHasBans) == 0)
         return false;
-    const uint32_t road = graph.elements[graph.entries[node - m_firstNode[m]].Element()].roadOffset;
+    const uint32_t road = RoadOffsetOf(node);
     const std::span<const MapReader::CompactGraph::Ban> bans = graph.BansOf(junction);
     return std::any_of(bans.begin(), bans.end(), [&](const MapReader::CompactGraph::Ban& ban)
                        { return !ban.inverse && ban.maxSequenceLength >= 2 && ban.road == road; });
@@ -160,7 +237,7 @@ CGraphElement OverlayTopology::ElementOf(uint32_t node) const
     const size_t m = m_nodeMap[node];
     const MapReader::CompactGraph& graph = *m_maps[m].graph;
     const uint32_t junction = m_startJunction[node] - m_firstJunction[m];
-    return graph.ElementOf(junction, graph.entries[node - m_firstNode[m]]);
+    return graph.ElementOf(junction, EntryOf(node));
 }
 
 std::optional<size_t> OverlayTopology::MapIndex(const Library::CIso& iso) const
@@ -193,6 +270,8 @@ std::optional<uint32_t> OverlayTopology::NodeOf(const CGraphElement& element) co
         return std::nullopt;
     for (const uint32_t node : Arrivals(*end))
     {
+        if (node >= m_nBaseNodes)
+            continue;
         const size_t m = m_nodeMap[node];
         const MapReader::CompactGraph& graph = *m_maps[m].graph;
         const MapReader::CompactGraph::Entry& entry = graph.entries[node - m_firstNode[m]];
@@ -206,7 +285,9 @@ std::optional<uint32_t> OverlayTopology::NodeOf(const CGraphElement& element) co
 
 size_t OverlayTopology::ByteSize() const
 {
-    size_t bytes = (m_nodeMap.size() * 4 + m_arrivals.size() + m_arrivalsStart.size()) * sizeof(uint32_t);
+    size_t bytes =
+        (m_nodeMap.size() * 4 + m_arrivals.size() + m_arrivalsStart.size() + m_copyOf.size()) * sizeof(uint32_t) +
+        m_bTurnsOntoCopies.size() / 8 + (m_copyTurns.size() + m_completingTurns.size()) * 2 * sizeof(uint64_t);
     for (const std::vector<uint32_t>& cells : m_junctionCells)
         bytes += cells.size() * sizeof(uint32_t);
     for (const Map& map : m_maps)

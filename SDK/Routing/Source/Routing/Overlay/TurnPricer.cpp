@@ -28,7 +28,8 @@ void NearBothEnds(ElementCostContext& candidate)
 TurnPricer::TurnPricer(MapReaderServiceProvider& provider, const Routing::CRouteComputeSettings& settings,
                        const Routing::CAvoids& avoids, uint32_t costScale, bool endInRoadBlock,
                        std::shared_ptr<const OverlayTopology> topology)
-    : m_pTopology(std::move(topology)), m_settings(settings), m_avoids(avoids)
+    : m_pTopology(std::move(topology)), m_settings(settings), m_avoids(avoids),
+      m_bKeepsViaRoadBans(settings.m_routingSettings.m_eVehicle != Routing::Pedestrian && !settings.m_bIgnoreProhibited)
 {
     m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
     LoadAdjacentElements loader(provider.Junctions(), &m_avoids, m_settings.m_bIgnoreOneWays);
@@ -60,8 +61,11 @@ void TurnPricer::TurnsOf(uint32_t node, std::vector<Turn>& turns)
     m_pFilters->GetAdjacentElements(request, m_followers);
     for (ElementCostContext& follower : m_followers)
     {
-        const std::optional<uint32_t> next = m_pTopology->NodeOf(follower.Road().Element());
-        if (!next)
+        std::optional<uint32_t> next = m_pTopology->NodeOf(follower.Road().Element());
+        // The search drops a turn that completes a manoeuvre over a via road, and leaves a walker's alone.
+        if (next && m_bKeepsViaRoadBans)
+            next = m_pTopology->Next(node, *next);
+        if (!next || *next == OverlayTopology::kNone)
             continue;
         NearBothEnds(follower);
         turns.push_back({*next, static_cast<float>(m_pCosts->EvaluateNode(follower).first)});

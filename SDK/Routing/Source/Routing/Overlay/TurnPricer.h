@@ -22,7 +22,8 @@ namespace Overlay
 // all 1; no stretch after an avoided area or on road class 4 yet; no time of day; a walker's roads for the ends only
 // closed). Each of those only adds to a search's cost or takes a road away, so a turn costs here at most what any
 // search pays for it. A car search whose start or target lies among the roads of a block has those roads' price
-// waived near that end: the metric of such ends waives it everywhere.
+// waived near that end: the metric of such ends waives it everywhere. A car's turns keep to the topology's states of
+// the prohibited manoeuvres over via roads (OverlayTopology::Next).
 //
 //   TurnPricer pricer(provider, search.Settings(), avoids, search.Endpoints().m_nCostScale, false, topology);
 //   std::vector<Turn> turns;
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<const OverlayTopology> m_pTopology;
     Routing::CRouteComputeSettings m_settings;
     Routing::CAvoids m_avoids;
+    bool m_bKeepsViaRoadBans = false;
     double m_dClosestDistance = 0.0;
     uint32_t m_nVisited = 0;
     std::unique_ptr<IAdjacentElementFilterManager> m_pFilters;
