@@ -5,13 +5,10 @@
 
 #include "Support/Engine/EngineFixture.h"
 #include "Support/Environment/BuildPaths.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Samples/OsmBlobs.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <gtest/gtest.h>
 
@@ -49,10 +46,10 @@ bool InRing(const Point& p, const Ring& ring)
 
 // The extract read with libosmium alone: the closed ways tagged "building" at the mean of their nodes, and the
 // "natural=coastline" ways as lines of nodes.
-class Extract : public osmium::handler::Handler
+class Extract : public MorvaTest::OsmExtractHandler
 {
 public:
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const osmium::WayNodeList& nodes = way.nodes();
         std::vector<std::pair<int64_t, Point>> line;
@@ -86,12 +83,8 @@ protected:
         std::filesystem::copy(MorvaTest::DefaultMapsFolder(), m_roots.Writable("maps"),
                               std::filesystem::copy_options::recursive);
         ASSERT_TRUE(m_manager->LoadOfflineMaps(Root::CFilePath(), {Library::CIso("mco")}));
-        osmium::io::Reader reader(MorvaTest::OsmExtractPath(),
-                                  osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-        osmium::apply(reader, locations, m_extract);
-        reader.close();
+        MorvaTest::ReadOsmExtract(MorvaTest::OsmExtractPath(),
+                                  osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, m_extract);
         ReadReferenceSea();
     }
 

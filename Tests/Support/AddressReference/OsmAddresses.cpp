@@ -1,10 +1,9 @@
 #include "Support/AddressReference/OsmAddresses.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -18,16 +17,16 @@ namespace
 {
 constexpr double kMetresPerDegree = 6371008.8 * std::numbers::pi / 180;
 
-class AddressReader : public osmium::handler::Handler
+class AddressReader : public OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         if (node.location().valid())
             Take(node.tags(), {node.location().lat(), node.location().lon()});
     }
 
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const osmium::WayNodeList& nodes = way.nodes();
         if (std::any_of(nodes.begin(), nodes.end(),
@@ -79,12 +78,8 @@ double MetresToSegment(const OsmPoint& p, const OsmPoint& a, const OsmPoint& b)
 
 OsmAddresses ReadOsmAddresses(const std::string& extract)
 {
-    osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-    osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
     AddressReader reader;
-    osmium::io::Reader file(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::apply(file, locations, reader);
-    file.close();
+    ReadOsmExtract(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, reader);
     for (OsmAddress& address : reader.osm.addresses)
         address.onItsStreet = MetresToStreet(reader.osm, address.street, address.at) < kStreetReach;
     return std::move(reader.osm);

@@ -1,10 +1,9 @@
 #include "Support/AreaReference/OsmBorders.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <map>
 #include <string_view>
@@ -20,10 +19,10 @@ struct Member
     int64_t way;
 };
 
-class RelationReader : public osmium::handler::Handler
+class RelationReader : public OsmExtractHandler
 {
 public:
-    void relation(const osmium::Relation& relation)
+    void relation(const osmium::Relation& relation) override
     {
         const char* boundary = relation.tags().get_value_by_key("boundary");
         const char* level = relation.tags().get_value_by_key("admin_level");
@@ -43,10 +42,10 @@ public:
     std::vector<Member> members;
 };
 
-class WayReader : public osmium::handler::Handler
+class WayReader : public OsmExtractHandler
 {
 public:
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         std::vector<std::vector<Point>> runs(1);
         for (const osmium::NodeRef& node : way.nodes())
@@ -70,19 +69,9 @@ public:
 std::vector<OsmBorder> ReadOsmBorders(const std::string& extract)
 {
     RelationReader relations;
-    {
-        osmium::io::Reader reader(extract, osmium::osm_entity_bits::relation);
-        osmium::apply(reader, relations);
-        reader.close();
-    }
-    using Index = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
-    Index index;
-    osmium::handler::NodeLocationsForWays<Index> locations(index);
-    locations.ignore_errors();
+    ReadOsmExtract(extract, osmium::osm_entity_bits::relation, relations);
     WayReader ways;
-    osmium::io::Reader reader(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::apply(reader, locations, ways);
-    reader.close();
+    ReadOsmExtract(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, ways);
     std::vector<OsmBorder> borders;
     for (const Member& member : relations.members)
     {

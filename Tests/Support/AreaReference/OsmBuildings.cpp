@@ -1,10 +1,8 @@
 #include "Support/AreaReference/OsmBuildings.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
+#include <osmium/osm/way.hpp>
 
 #include <charconv>
 #include <string_view>
@@ -42,10 +40,10 @@ std::optional<double> NumberOf(std::string text, bool unit)
     return value;
 }
 
-class BuildingReader : public osmium::handler::Handler
+class BuildingReader : public OsmExtractHandler
 {
 public:
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const char* kind = way.tags().get_value_by_key("building");
         const osmium::WayNodeList& nodes = way.nodes();
@@ -80,13 +78,8 @@ std::optional<double> TaggedHeight(const OsmBuilding& building)
 
 std::vector<OsmBuilding> ReadOsmBuildings(const std::string& extract)
 {
-    osmium::io::Reader file(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-    osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-    locations.ignore_errors();
     BuildingReader reader;
-    osmium::apply(file, locations, reader);
-    file.close();
+    ReadOsmExtract(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, reader);
     return std::move(reader.buildings);
 }
 }  // namespace MorvaTest::AreaReference

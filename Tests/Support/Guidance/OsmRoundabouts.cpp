@@ -1,20 +1,16 @@
 #include "Support/Guidance/OsmRoundabouts.h"
 
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Geo/LongPosition.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
 #include <osmium/osm/way.hpp>
-#include <osmium/visitor.hpp>
 
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <utility>
 
 namespace MorvaTest
@@ -79,12 +75,12 @@ struct Rings
     std::vector<std::pair<long long, int>> leaving;
 };
 
-class RingsHandler : public osmium::handler::Handler
+class RingsHandler : public OsmExtractHandler
 {
 public:
     explicit RingsHandler(Rings& data) : m_data(data) {}
 
-    void way(const osmium::Way& way);
+    void way(const osmium::Way& way) override;
 
 private:
     Rings& m_data;
@@ -129,20 +125,8 @@ void RingsHandler::way(const osmium::Way& way)
 
 OsmRoundabouts::OsmRoundabouts(const std::string& extractPath) : m_data(std::make_unique<Data>())
 {
-    try
-    {
-        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-        locations.ignore_errors();
-        RingsHandler rings(*m_data);
-        osmium::apply(reader, locations, rings);
-        reader.close();
-    }
-    catch (const std::exception& error)
-    {
-        throw std::runtime_error("cannot read " + extractPath + ": " + error.what());
-    }
+    RingsHandler rings(*m_data);
+    ReadOsmExtract(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, rings);
     for (const auto& [node, out] : m_data->leaving)
     {
         // Two roads out of one node are one exit to the driver.

@@ -1,22 +1,18 @@
 #include "Support/Guidance/OsmTurnLanes.h"
 
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
 #include "Library/Source/Geo/Geometry.h"
 #include "Library/Source/Geo/Heading.h"
 #include "Library/Source/Geo/LongPosition.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
 #include <osmium/osm/way.hpp>
-#include <osmium/visitor.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 
 namespace MorvaTest
 {
@@ -42,12 +38,12 @@ Library::LONGPOSITION Position(double latitude, double longitude)
                                  static_cast<int32_t>(std::lround(latitude * 1e5)));
 }
 
-class LanesHandler : public osmium::handler::Handler
+class LanesHandler : public OsmExtractHandler
 {
 public:
     explicit LanesHandler(std::vector<TaggedWay>& ways) : m_ways(ways) {}
 
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const osmium::TagList& tags = way.tags();
         const char* both = tags.get_value_by_key("turn:lanes");
@@ -89,20 +85,8 @@ struct OsmTurnLanes::Data
 
 OsmTurnLanes::OsmTurnLanes(const std::string& extractPath) : m_data(std::make_unique<Data>())
 {
-    try
-    {
-        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-        locations.ignore_errors();
-        LanesHandler lanes(m_data->ways);
-        osmium::apply(reader, locations, lanes);
-        reader.close();
-    }
-    catch (const std::exception& error)
-    {
-        throw std::runtime_error("cannot read " + extractPath + ": " + error.what());
-    }
+    LanesHandler lanes(m_data->ways);
+    ReadOsmExtract(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, lanes);
 }
 
 OsmTurnLanes::~OsmTurnLanes() = default;

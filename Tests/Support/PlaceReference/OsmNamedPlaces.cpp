@@ -1,10 +1,9 @@
 #include "Support/PlaceReference/OsmNamedPlaces.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +14,15 @@ namespace MorvaTest::PlaceReference
 {
 namespace
 {
-class NamedReader : public osmium::handler::Handler
+class NamedReader : public OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         if (const char* name = node.tags().get_value_by_key("name"); name && node.location().valid())
             places.emplace(name, OsmPoint{node.location().lat(), node.location().lon()});
     }
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const char* name = way.tags().get_value_by_key("name");
         const osmium::WayNodeList& nodes = way.nodes();
@@ -63,12 +62,8 @@ double Haversine(const OsmPoint& a, const OsmPoint& b)
 
 OsmNamedPlaces ReadOsmNamedPlaces(const std::string& extract)
 {
-    osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-    osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
     NamedReader reader;
-    osmium::io::Reader file(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::apply(file, locations, reader);
-    file.close();
+    ReadOsmExtract(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, reader);
     return std::move(reader.places);
 }
 

@@ -1,10 +1,8 @@
 #include "Support/RoadReference/OsmRoads.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -73,10 +71,10 @@ std::vector<Library::LONGPOSITION> LineOf(const osmium::Way& way)
     return line;
 }
 
-class RoadReader : public osmium::handler::Handler
+class RoadReader : public OsmExtractHandler
 {
 public:
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const char* highway = way.tags().get_value_by_key("highway");
         const char* route = way.tags().get_value_by_key("route");
@@ -94,10 +92,10 @@ public:
     std::vector<OsmRoad> roads;
 };
 
-class NameReader : public osmium::handler::Handler
+class NameReader : public OsmExtractHandler
 {
 public:
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         if (way.tags().get_value_by_key("highway") == nullptr)
             return;
@@ -124,29 +122,19 @@ public:
 
     OsmRoadNames names;
 };
-
-// The handler applied to the extract's ways, their nodes placed.
-template <class Handler> void ReadWays(const std::string& extract, Handler& handler)
-{
-    osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-    osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-    osmium::io::Reader file(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::apply(file, locations, handler);
-    file.close();
-}
 }  // namespace
 
 std::vector<OsmRoad> ReadOsmRoads(const std::string& extract)
 {
     RoadReader reader;
-    ReadWays(extract, reader);
+    ReadOsmExtract(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, reader);
     return std::move(reader.roads);
 }
 
 OsmRoadNames ReadOsmRoadNames(const std::string& extract)
 {
     NameReader reader;
-    ReadWays(extract, reader);
+    ReadOsmExtract(extract, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, reader);
     return std::move(reader.names);
 }
 }  // namespace MorvaTest::RoadReference

@@ -4,16 +4,13 @@
 
 #include "Support/RoutingGraph/RoutePasses.h"
 
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
 #include "Library/Source/Geo/Geometry.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
 #include <osmium/osm/node.hpp>
 #include <osmium/osm/relation.hpp>
 #include <osmium/osm/way.hpp>
-#include <osmium/visitor.hpp>
 
 #include <algorithm>
 #include <array>
@@ -135,12 +132,12 @@ int32_t MapUnits(int32_t coordinate)
 
 namespace
 {
-class RulesHandler : public osmium::handler::Handler
+class RulesHandler : public OsmExtractHandler
 {
 public:
     explicit RulesHandler(OsmCarRules::Data& data) : m_data(data) {}
 
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         // Walkers pass every barrier.
         if (m_data.walker)
@@ -153,7 +150,7 @@ public:
             m_data.barriers.insert(node.id());
     }
 
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const osmium::TagList& tags = way.tags();
         const char* highway = tags["highway"];
@@ -240,7 +237,7 @@ public:
         }
     }
 
-    void relation(const osmium::Relation& relation)
+    void relation(const osmium::Relation& relation) override
     {
         // Walkers keep no turn restriction.
         if (m_data.walker)
@@ -295,22 +292,11 @@ struct Step
 OsmCarRules::OsmCarRules(const std::string& extractPath, ETraveller traveller) : m_data(std::make_unique<Data>())
 {
     m_data->walker = traveller == ETraveller::Walker;
-    try
-    {
-        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
-                                                   osmium::osm_entity_bits::relation);
-        osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location> index;
-        osmium::handler::NodeLocationsForWays<decltype(index)> locations(index);
-        locations.ignore_errors();
-        RulesHandler rules(*m_data);
-        osmium::apply(reader, locations, rules);
-        reader.close();
-        rules.AtOnePoint().MergeInto(*m_data);
-    }
-    catch (const std::exception& error)
-    {
-        throw std::runtime_error("the extract " + extractPath + " cannot be read: " + error.what());
-    }
+    RulesHandler rules(*m_data);
+    ReadOsmExtract(extractPath,
+                   osmium::osm_entity_bits::node | osmium::osm_entity_bits::way | osmium::osm_entity_bits::relation,
+                   rules);
+    rules.AtOnePoint().MergeInto(*m_data);
     m_data->Connect();
 }
 

@@ -16,6 +16,7 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Pictures/Picture.h"
 
 #include "MapBuilder/Network/HouseNumbers.h"
@@ -25,11 +26,8 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include <gtest/gtest.h>
-#include <osmium/handler.hpp>
-#include <osmium/handler/node_locations_for_ways.hpp>
-#include <osmium/index/map/flex_mem.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -64,10 +62,10 @@ int32_t Units(double degrees)
     return static_cast<int32_t>(std::lround(degrees * 1e5));
 }
 
-class HouseScan : public osmium::handler::Handler
+class HouseScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         if (const char* number = node.tags()["addr:housenumber"])
         {
@@ -76,7 +74,7 @@ public:
             houses.push_back({number, x, y, x, y});
         }
     }
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const char* number = way.tags()["addr:housenumber"];
         if (number == nullptr || !way.is_closed())
@@ -96,13 +94,8 @@ std::string ExtractPath(const std::string& extract)
 
 std::vector<ExtractHouse> HousesOf(const std::string& path)
 {
-    using Index = osmium::index::map::FlexMem<osmium::unsigned_object_id_type, osmium::Location>;
-    Index index;
-    osmium::handler::NodeLocationsForWays<Index> locations(index);
-    osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
     HouseScan scan;
-    osmium::apply(reader, locations, scan);
-    reader.close();
+    MorvaTest::ReadOsmExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, scan);
     return scan.houses;
 }
 
