@@ -50,8 +50,7 @@ using RoutingTest::PairRoute;
 
 // What holds on an extract, as bars against regressions: routes strictly within 1% of the best drive, per 100 routed
 // (of 500 seeded pairs at least 99 in 100 on every extract); routes
-// between positions along roads that break a rule (each printed: the open faults of the extract); shortest drives of
-// the rules within 1% of pgRouting's, per 10.
+// between positions along roads that break a rule (each printed: the open faults of the extract).
 struct ExtractCase
 {
     OsmExtract extract;
@@ -59,7 +58,6 @@ struct ExtractCase
     size_t fastestWithin;
     size_t walksWithin;
     size_t faultyAlongRoads = 0;
-    size_t peerAgreementOf10 = 9;
     // Seeded pairs beyond the first few whose shortest and fastest routes once missed the best drive.
     std::vector<size_t> onceMissed = {};
     // Seeded pairs beyond the first few whose shortest route was once longer than the fastest, or the fastest slower
@@ -468,9 +466,9 @@ TEST_P(OsmExtractRoutesTest, TurnsBackAcrossADividedRoadAreAnnounced)
 }
 
 // pgRouting's shortest lengths between seeded pairs of junctions (the vertices of its graph) against the shortest
-// drives of the rules, which leave turn restrictions aside as it does, and here barriers, which its graph lacks:
-// within 1% where both cut the extract alike. North of Bayreuth 92 of 97 agree (100 pairs), each of the others
-// shorter by pgRouting, by 1% to 20%: 9 in 10 at least.
+// drives of the rules, which leave turn restrictions aside as it does, and here barriers, which its graph lacks: each
+// within 1%, or within 2 m on a short drive, whose length the rules measure between positions rounded to 1e-5 degree
+// (every one of 500 pairs on each of the eight extracts).
 // The rules check holds every shortest route to no less than those drives. In the same answer pgRouting is asked
 // for the seeded pairs the engine answered "no route": where it drives one from a vertex at the start to a vertex
 // at the destination, so do the rules through barriers and turn restrictions, which its graph lacks (Moscow, pair
@@ -521,16 +519,18 @@ TEST_P(OsmExtractRoutesTest, ShortestDrivesAgreeWithPgRouting)
         const std::optional<double> ours =
             Rules().ShortestMetres(pairs[pair].first, pairs[pair].second, OsmCarRules::EBarriers::Passed);
         const bool agree = ours.has_value() == theirs.metres.has_value() &&
-                           (!ours || std::fabs(*ours - *theirs.metres) <= 0.01 * std::max(*theirs.metres, 1.0));
+                           (!ours || std::fabs(*ours - *theirs.metres) <=
+                                         std::max(0.01 * *theirs.metres, MorvaTest::RoutingGraph::kPeerSnapMetres));
         within += agree ? 1 : 0;
         if (!agree)
             std::cout << "junctions " << Degrees(pairs[pair].first) << " " << Degrees(pairs[pair].second)
                       << ": the rules' shortest drive " << MorvaTest::RoutingGraph::PrintMetres(ours) << ", pgRouting "
                       << MorvaTest::RoutingGraph::PrintMetres(theirs.metres) << "\n";
     }
-    std::cout << Extract().name << ": " << within << " of " << compared << " shortest drives of the rules within 1% of "
-              << "pgRouting's (" << count - compared << " junctions where pgRouting has no vertex)\n";
-    EXPECT_GE(within * 10, compared * GetParam().peerAgreementOf10);
+    std::cout << Extract().name << ": " << within << " of " << compared
+              << " shortest drives of the rules within 1% (or 2 m) of pgRouting's (" << count - compared
+              << " junctions where pgRouting has no vertex)\n";
+    EXPECT_EQ(within, compared);
     EXPECT_GE(compared * 10, count * 9);
 }
 
@@ -771,7 +771,7 @@ TEST_F(OsmExtractRoutesBehindOnAOneWayTest, TheDestinationBehindTheStartIsReache
 // hairpin of the Route de Beausoleil unpriced, 1.8 times the shortest's time with the short cut weighed in: the stretch
 // begun at its start, from a road without a name, was carried on over it.
 INSTANTIATE_TEST_SUITE_P(Monaco, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, 9, {}, {115, 204}}),
+                         ::testing::Values(ExtractCase{RoutingTest::kMonaco, 99, 99, 99, 0, {}, {115, 204}}),
                          SuiteName);
 INSTANTIATE_TEST_SUITE_P(Andorra, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{RoutingTest::kAndorra, 99, 99, 99}), SuiteName);
@@ -779,18 +779,16 @@ INSTANTIATE_TEST_SUITE_P(Krems, OsmExtractRoutesTest, ::testing::Values(ExtractC
                          SuiteName);
 // Pair 15 drives round a gravel track that its fastest route takes; pair 156 is the loop that turns round (above).
 INSTANTIATE_TEST_SUITE_P(NorthBayreuth, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 99, 99, 99, 0, 9, {}, {15, 156}}),
+                         ::testing::Values(ExtractCase{RoutingTest::kNorthBayreuth, 99, 99, 99, 0, {}, {15, 156}}),
                          SuiteName);
-// Liechtenstein: of 29 seeded junction pairs the rules find no drive for two that pgRouting drives (12.9 and 20.6 km),
-// and pgRouting is shorter by 2 to 7% for three.
 // Pair 425 drives round 117 m of gravel that its fastest route takes.
 INSTANTIATE_TEST_SUITE_P(Liechtenstein, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 99, 99, 99, 0, 8, {}, {425}}),
+                         ::testing::Values(ExtractCase{RoutingTest::kLiechtenstein, 99, 99, 99, 0, {}, {425}}),
                          SuiteName);
 // Of 500 seeded pairs 431 of 433 fastest routes are within 1%; of the first 30, pair 22 is 10.8% slower than the best
 // drive near its target (the route leaves it four nodes before the end).
 INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99, 0, 9}), SuiteName);
+                         ::testing::Values(ExtractCase{RoutingTest::kBaltimore, 99, 96, 99}), SuiteName);
 // Pairs 1 and 39 end on a one-way service road a car enters after turning round at a dead end, and pair 87 returns
 // onto Bayfront Avenue, whose ways' side data differ by their lanes, after a stretch of local roads: a bad short cut
 // the search tells by the avenue's names. Pair 179 starts where a one-way service road leaves Sheares Avenue, at the
@@ -798,10 +796,10 @@ INSTANTIATE_TEST_SUITE_P(Baltimore, OsmExtractRoutesTest,
 // and was answered "no route".
 INSTANTIATE_TEST_SUITE_P(SingaporeBayfront, OsmExtractRoutesTest,
                          ::testing::Values(ExtractCase{
-                             RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, 9, {1, 39, 87, 179}}),
+                             RoutingTest::kSingaporeBayfront, 99, 99, 99, 0, {1, 39, 87, 179}}),
                          SuiteName);
 // Pairs 5, 37, 62 and 99 pass where a service road leaves Огородный проезд by a node drawn on the street's own.
 INSTANTIATE_TEST_SUITE_P(Moscow, OsmExtractRoutesTest,
-                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, 9, {5, 37, 62, 99}}),
+                         ::testing::Values(ExtractCase{RoutingTest::kMoscow, 99, 99, 99, 0, {5, 37, 62, 99}}),
                          SuiteName);
 }  // namespace

@@ -69,17 +69,27 @@ sql() {
 run 30 "$pg_bin/psql" -h "$work" -U postgres -d postgres -X -q -c "CREATE DATABASE routing" >/dev/null
 sql -c "CREATE EXTENSION postgis; CREATE EXTENSION pgrouting;" >/dev/null
 
-# The ways closed to cars are no car roads, as the map builder reads their access tags (a more specific key that
-# opens such a way again is rare enough to leave aside), lists of such values among them; osm2pgrouting reads
-# OpenStreetMap XML.
-closed="no,agricultural,forestry,agricultural;forestry,forestry;agricultural"
-run 120 osmium tags-filter -i "$extract" "w/access=$closed" "w/vehicle=$closed" "w/motor_vehicle=$closed" \
-  "w/motorcar=$closed" -o "$work/open.osm.pbf" --overwrite
 # Without the relations: osm2pgrouting gives the member ways of a relation tagged as a road (a county's road network
 # as one relation) that relation's class, so a footpath among its members became a car road. Sorted by id: an
-# extract whose nodes are out of order (Moscow's) gave osm2pgrouting no vertex at its junctions.
-run 120 osmium cat "$work/open.osm.pbf" -t node -t way -o "$work/unsorted.osm.pbf" --overwrite
-run 120 osmium sort "$work/unsorted.osm.pbf" -o "$work/extract.osm" --overwrite
+# extract whose nodes are out of order (Moscow's) gave osm2pgrouting no vertex at its junctions, and osmium merge
+# below reads sorted files.
+run 120 osmium cat "$extract" -t node -t way -o "$work/unsorted.osm.pbf" --overwrite
+run 120 osmium sort "$work/unsorted.osm.pbf" -o "$work/sorted.osm.pbf" --overwrite
+# The ways closed to cars are no car roads, as the map builder reads their access tags: the most specific key that
+# names a known value decides (a primary road tagged motor_vehicle=no and motorcar=yes is open to cars), a list of
+# closing values closes (a list that mixes closing and opening values is rare enough to leave aside). Per key, the
+# ways it opens are kept and those it closes dropped, and the rest go on to the next key; the kept parts are merged.
+closed="no,agricultural,forestry,agricultural;forestry,forestry;agricultural"
+opened="yes,permissive,designated,official,discouraged,private,destination,delivery,customers,permit"
+rest="$work/sorted.osm.pbf"
+parts=()
+for key in motorcar motor_vehicle vehicle access; do
+  run 120 osmium tags-filter "$rest" "w/$key=$opened" -o "$work/opened-$key.osm.pbf" --overwrite
+  run 120 osmium tags-filter -i -R "$rest" "w/$key=$closed,$opened" -o "$work/rest-$key.osm.pbf" --overwrite
+  parts+=("$work/opened-$key.osm.pbf")
+  rest="$work/rest-$key.osm.pbf"
+done
+run 120 osmium merge "${parts[@]}" "$rest" -o "$work/extract.osm" --overwrite
 run 600 osm2pgrouting -f "$work/extract.osm" -c "$here/mapconfig.xml" -d routing -U postgres -h "$work" \
   -p 5432 --clean >"$work/import.log" 2>&1 || { tail -n 20 "$work/import.log" >&2; exit 1; }
 
