@@ -8,7 +8,9 @@
 // time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile and the slowest (for the overlay
 // and Routino also by the pair's distance, SamplesByLength, and by the process's CPU time, cpu_p50_ns...); the CPU
 // column of the engine, the overlay and the plain Dijkstra is the whole process's. The engine's and the overlay's
-// labels are a hash of their routes, which a change made only for speed keeps.
+// labels are a hash of their routes, which a change made only for speed keeps. peak_MB, the process's peak resident
+// memory after the queries, is a row's own only in a process of its own (--benchmark_filter): every row holds the
+// built maps and their decoded graph, and above them what its router adds (Routino: its database and search).
 #include "CarLegs.h"
 #include "Library/CLatencySamples.h"
 #include "NetworkOsm.h"
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
@@ -62,7 +65,8 @@ void ReportQueries(benchmark::State& state, CLatencySamples& samples, size_t que
 }
 
 // The samples by how far apart the pair's junctions lie as the crow flies, for how the time grows with the route:
-// under 2 km, 2 to 10, 10 to 50 and over 50 km, reported as "km2_p50_ns", "km10_...", "km50_...", "kmmore_...".
+// under 2 km, 2 to 10, 10 to 50 and over 50 km, reported as "km2_p50_ns", "km10_...", "km50_...", "kmmore_...",
+// with the band's count of queries ("km2_queries"...).
 class SamplesByLength
 {
 public:
@@ -70,16 +74,21 @@ public:
     {
         const size_t bucket = airMetres < 2000.0 ? 0 : airMetres < 10000.0 ? 1 : airMetres < 50000.0 ? 2 : 3;
         m_buckets[bucket].Record(nanoseconds);
+        ++m_counts[bucket];
     }
     void Report(benchmark::State& state)
     {
         static constexpr const char* kPrefixes[] = {"km2_", "km10_", "km50_", "kmmore_"};
         for (size_t bucket = 0; bucket < 4; ++bucket)
+        {
             m_buckets[bucket].Report(state, kPrefixes[bucket]);
+            state.counters[std::string(kPrefixes[bucket]) + "queries"] = static_cast<double>(m_counts[bucket]);
+        }
     }
 
 private:
     CLatencySamples m_buckets[4];
+    size_t m_counts[4] = {};
 };
 
 // The process's peak resident memory so far, in MB.
@@ -275,6 +284,7 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
     ReportQueries(state, samples, queries, failed);
     cpuSamples.Report(state, "cpu_");
     byLength.Report(state);
+    state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
 void BM_PlainDijkstraRouteQuery(benchmark::State& state)
