@@ -65,15 +65,16 @@ void ReportQueries(benchmark::State& state, CLatencySamples& samples, size_t que
 }
 
 // The samples by how far apart the pair's junctions lie as the crow flies, for how the time grows with the route:
-// under 2 km, 2 to 10, 10 to 50 and over 50 km, reported as "km2_p50_ns", "km10_...", "km50_...", "kmmore_...",
-// with the band's count of queries ("km2_queries"...).
+// under 2 km, 2 to 10, 10 to 50 and over 50 km, reported as "km2_p50_ns", "km10_...", "km50_...", "kmmore_..." (the
+// wall time) and "cpu_km2_p50_ns"... (the process's CPU time), with the band's count of queries ("km2_queries"...).
 class SamplesByLength
 {
 public:
-    void Record(double airMetres, int64_t nanoseconds)
+    void Record(double airMetres, int64_t wallNanoseconds, int64_t cpuNanoseconds)
     {
         const size_t bucket = airMetres < 2000.0 ? 0 : airMetres < 10000.0 ? 1 : airMetres < 50000.0 ? 2 : 3;
-        m_buckets[bucket].Record(nanoseconds);
+        m_wall[bucket].Record(wallNanoseconds);
+        m_cpu[bucket].Record(cpuNanoseconds);
         ++m_counts[bucket];
     }
     void Report(benchmark::State& state)
@@ -81,13 +82,16 @@ public:
         static constexpr const char* kPrefixes[] = {"km2_", "km10_", "km50_", "kmmore_"};
         for (size_t bucket = 0; bucket < 4; ++bucket)
         {
-            m_buckets[bucket].Report(state, kPrefixes[bucket]);
-            state.counters[std::string(kPrefixes[bucket]) + "queries"] = static_cast<double>(m_counts[bucket]);
+            const std::string prefix = kPrefixes[bucket];
+            m_wall[bucket].Report(state, prefix);
+            m_cpu[bucket].Report(state, "cpu_" + prefix);
+            state.counters[prefix + "queries"] = static_cast<double>(m_counts[bucket]);
         }
     }
 
 private:
-    CLatencySamples m_buckets[4];
+    CLatencySamples m_wall[4];
+    CLatencySamples m_cpu[4];
     size_t m_counts[4] = {};
 };
 
@@ -172,10 +176,11 @@ void BM_OverlayRouteQuery(benchmark::State& state)
                 path.clear();
                 counts = legs.Route(leg, path);
             }
-            cpuSamples.Record(ProcessNanoseconds() - cpuStart);
+            const int64_t cpuTook = ProcessNanoseconds() - cpuStart;
+            cpuSamples.Record(cpuTook);
             const int64_t took = NanosecondsSince(start);
             samples.Record(took);
-            byLength.Record(maps.AirMetres(maps.pairs[leg]), took);
+            byLength.Record(maps.AirMetres(maps.pairs[leg]), took, cpuTook);
             if (counts)
                 hash.Add(path, counts->eta);
             else
@@ -274,10 +279,11 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
             const Clock::time_point start = Clock::now();
             const int64_t cpuStart = ProcessNanoseconds();
             const bool routed = peer->FastestRoute(*from, *to);
-            cpuSamples.Record(ProcessNanoseconds() - cpuStart);
+            const int64_t cpuTook = ProcessNanoseconds() - cpuStart;
+            cpuSamples.Record(cpuTook);
             const int64_t took = NanosecondsSince(start);
             samples.Record(took);
-            byLength.Record(maps.AirMetres(maps.pairs[pair]), took);
+            byLength.Record(maps.AirMetres(maps.pairs[pair]), took, cpuTook);
             failed += !routed;
         }
     }
