@@ -8,7 +8,9 @@
 // time is a sample: p50_ns, p99_ns and max_ns are the median, the 99th percentile and the slowest (for the overlay
 // and Routino also by the pair's distance, SamplesByLength, and by the process's CPU time, cpu_p50_ns...); the CPU
 // column of the engine, the overlay and the plain Dijkstra is the whole process's. The engine's and the overlay's
-// labels are a hash of their routes, which a change made only for speed keeps.
+// labels are a hash of their routes, which a change made only for speed keeps. peak_MB, the process's peak resident
+// memory after the queries, is a row's own only in a process of its own (--benchmark_filter): every row holds the
+// built maps and their decoded graph, and above them what its router adds (Routino: its database and search).
 #include "CarLegs.h"
 #include "Library/CLatencySamples.h"
 #include "NetworkOsm.h"
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace
@@ -62,24 +65,34 @@ void ReportQueries(benchmark::State& state, CLatencySamples& samples, size_t que
 }
 
 // The samples by how far apart the pair's junctions lie as the crow flies, for how the time grows with the route:
-// under 2 km, 2 to 10, 10 to 50 and over 50 km, reported as "km2_p50_ns", "km10_...", "km50_...", "kmmore_...".
+// under 2 km, 2 to 10, 10 to 50 and over 50 km, reported as "km2_p50_ns", "km10_...", "km50_...", "kmmore_..." (the
+// wall time) and "cpu_km2_p50_ns"... (the process's CPU time), with the band's count of queries ("km2_queries"...).
 class SamplesByLength
 {
 public:
-    void Record(double airMetres, int64_t nanoseconds)
+    void Record(double airMetres, int64_t wallNanoseconds, int64_t cpuNanoseconds)
     {
         const size_t bucket = airMetres < 2000.0 ? 0 : airMetres < 10000.0 ? 1 : airMetres < 50000.0 ? 2 : 3;
-        m_buckets[bucket].Record(nanoseconds);
+        m_wall[bucket].Record(wallNanoseconds);
+        m_cpu[bucket].Record(cpuNanoseconds);
+        ++m_counts[bucket];
     }
     void Report(benchmark::State& state)
     {
         static constexpr const char* kPrefixes[] = {"km2_", "km10_", "km50_", "kmmore_"};
         for (size_t bucket = 0; bucket < 4; ++bucket)
-            m_buckets[bucket].Report(state, kPrefixes[bucket]);
+        {
+            const std::string prefix = kPrefixes[bucket];
+            m_wall[bucket].Report(state, prefix);
+            m_cpu[bucket].Report(state, "cpu_" + prefix);
+            state.counters[prefix + "queries"] = static_cast<double>(m_counts[bucket]);
+        }
     }
 
 private:
-    CLatencySamples m_buckets[4];
+    CLatencySamples m_wall[4];
+    CLatencySamples m_cpu[4];
+    size_t m_counts[4] = {};
 };
 
 // The process's peak resident memory so far, in MB.
@@ -163,10 +176,11 @@ void BM_OverlayRouteQuery(benchmark::State& state)
                 path.clear();
                 counts = legs.Route(leg, path);
             }
-            cpuSamples.Record(ProcessNanoseconds() - cpuStart);
+            const int64_t cpuTook = ProcessNanoseconds() - cpuStart;
+            cpuSamples.Record(cpuTook);
             const int64_t took = NanosecondsSince(start);
             samples.Record(took);
-            byLength.Record(maps.AirMetres(maps.pairs[leg]), took);
+            byLength.Record(maps.AirMetres(maps.pairs[leg]), took, cpuTook);
             if (counts)
                 hash.Add(path, counts->eta);
             else
@@ -265,16 +279,18 @@ void BM_RoutinoRouteQuery(benchmark::State& state)
             const Clock::time_point start = Clock::now();
             const int64_t cpuStart = ProcessNanoseconds();
             const bool routed = peer->FastestRoute(*from, *to);
-            cpuSamples.Record(ProcessNanoseconds() - cpuStart);
+            const int64_t cpuTook = ProcessNanoseconds() - cpuStart;
+            cpuSamples.Record(cpuTook);
             const int64_t took = NanosecondsSince(start);
             samples.Record(took);
-            byLength.Record(maps.AirMetres(maps.pairs[pair]), took);
+            byLength.Record(maps.AirMetres(maps.pairs[pair]), took, cpuTook);
             failed += !routed;
         }
     }
     ReportQueries(state, samples, queries, failed);
     cpuSamples.Report(state, "cpu_");
     byLength.Report(state);
+    state.counters["peak_MB"] = PeakResidentMegabytes();
 }
 
 void BM_PlainDijkstraRouteQuery(benchmark::State& state)
