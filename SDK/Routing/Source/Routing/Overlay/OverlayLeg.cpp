@@ -121,7 +121,7 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
 {
     constexpr const char* kNoWay = "the overlay finds no way between the ends";
     if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian)
-        return {false, kNoWay, {}};
+        return {false, kNoWay, {}, {}};
     // The destination's side smaller than the roads the overlay surely leads to from the start needs no search over
     // the whole graph, nor its set-up. A read that fails there fails the search's too, which reports it.
     if (metric.Topology().Maps().size() == 1)
@@ -130,7 +130,7 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
         try
         {
             if (search.NameDestinationCutOffWithin([&] { return reach.Grow(); }))
-                return {false, {}, {}};
+                return {false, {}, {}, {}};
         }
         catch (const std::exception&)
         {
@@ -138,15 +138,15 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
     }
     const std::unique_ptr<RouteComputeBase> whole = again(RouteComputeBase::EGraph::Whole);
     if (!whole || !whole->IsSetUp())
-        return {false, kNoWay, {}};
+        return {false, kNoWay, {}, {}};
     whole->EndOnceCutOffEndKnown();
     path.clear();
     if (whole->ComputeMinPath(path, visited, arrival))
-        return {true, "the search found a route where the overlay finds no way", whole->ResultCost()};
+        return {true, "the search found a route where the overlay finds no way", whole->ResultCost(), {}};
     path.clear();
     if (whole->CutOffEndNamed())
-        return {false, {}, {}};
-    return {false, kNoWay, {}};
+        return {false, {}, {}, {}};
+    return {false, kNoWay, {}, {}};
 }
 }  // namespace
 
@@ -154,9 +154,9 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
                             std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival)
 {
     if (!search.IsSetUp())
-        return {false, "the search could not be set up", {}};
+        return {false, "the search could not be set up", {}, {}};
     if (const char* refusal = RefusalOf(search, metric))
-        return {false, refusal, {}};
+        return {false, refusal, {}, {}};
     const OverlayTopology& topology = metric.Topology();
     const RouteComputeBase::FirstMoves moves = search.StartMoves();
     std::vector<QueryEnd> sources;
@@ -180,14 +180,14 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         return NoWay(search, again, metric, sources, path, visited, arrival);
     Run run = RunKeptTo(search, topology, way, path, visited, arrival);
     if (run.found && (!run.cost || Agrees(*run.cost, planned)))
-        return {true, {}, run.cost};
+        return {true, {}, run.cost, planned};
     const char* fallback =
         run.found ? "the search priced the overlay's way otherwise" : "the search found no route on the overlay's way";
     // Cheaper than the plan: the overlay's turns priced some road above the search, and no corridor is bounded.
     if (run.found && *run.cost < planned)
     {
         path.clear();
-        return {false, "the search priced the overlay's way below the plan", {}};
+        return {false, "the search priced the overlay's way below the plan", {}, planned};
     }
     // The cheapest drive most often costs little more than the plan, and a narrow corridor is searched fast: the
     // bounds widen from just above the plan to what the search found on the planned way, the last round's that
@@ -213,7 +213,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
             break;
         run = RunKeptTo(*fresh, topology, corridor, path, visited, arrival);
         if (run.found && (!run.cost || *run.cost <= within))
-            return {true, {}, run.cost};
+            return {true, {}, run.cost, planned};
         if (last)
             break;
         if (run.found)
@@ -222,6 +222,6 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
             searchedWithout = corridor.size();
     }
     path.clear();
-    return {false, fallback, {}};
+    return {false, fallback, {}, planned};
 }
 }  // namespace RouteCompute::Overlay

@@ -29,6 +29,8 @@ struct OverlayLeg
     std::string fallbackReason;
     // The route's cost, in the unit of the compute type; none where the search answered from its ends alone.
     std::optional<double> cost;
+    // What the plan over the overlay costs, which no drive undercuts; none where the overlay has no way.
+    std::optional<double> planned;
 };
 
 // The same leg's search set up afresh over the graph given, its status's error cleared: to keep to a way planned
