@@ -187,6 +187,7 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
         size_t routable = 0;
         size_t routed = 0;
         size_t named = 0;
+        size_t dearerThanPlan = 0;  // routes dearer than their plan: a price the overlay does not hold
         std::map<std::string, size_t> fallbacks;
         for (size_t pair = 0; pair < count; ++pair)
         {
@@ -218,12 +219,15 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
             ASSERT_EQ(overlay->cost.has_value(), searched.cost.has_value());
             if (searched.cost)
                 EXPECT_NEAR(*overlay->cost, *searched.cost, 1e-4 * *searched.cost);
+            dearerThanPlan += overlay->cost && overlay->planned && *overlay->cost > *overlay->planned * (1.0 + 1e-4);
         }
         std::string reasons;
         for (const auto& [reason, times] : fallbacks)
             reasons += ", " + std::to_string(times) + " " + reason;
-        std::printf("%s %s: %zu of %zu routes over the overlay, %zu ends cut off named; searched: %s\n", extract.name,
-                    kind.name, routed, routable, named, reasons.empty() ? "none" : reasons.c_str() + 2);
+        std::printf("%s %s: %zu of %zu routes over the overlay (%zu dearer than their plan), %zu ends cut off named; "
+                    "searched: %s\n",
+                    extract.name, kind.name, routed, routable, dearerThanPlan, named,
+                    reasons.empty() ? "none" : reasons.c_str() + 2);
         // A price that depends on the way taken (a bad short cut over local roads, a ban over a via road) is
         // searched within the overlay's corridor: every car leg with a route is the overlay's, and the legs left to
         // the search are a few walks from roads for walkers' ends only.
