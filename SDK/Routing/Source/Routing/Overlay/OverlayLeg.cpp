@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 
+#include "Routing/Source/Routing/Common/Costs/CostFunctionCarheuristic.h"
+#include "Routing/Source/Routing/Common/InverseScouting/InverseScouting.h"
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
@@ -114,6 +116,21 @@ std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology&
     return targets;
 }
 
+// The count after which the car estimate could read that of a search with the backward search otherwise: on level
+// 0 a visit counts itself and the roads of its junction, at most 255.
+constexpr uint32_t kUnscoutedVisits =
+    CostFunctionCarheuristic::kVerticesSecureLimit - InverseScouting::kMaximumRemovals - (1 + 255);
+
+// Whether the car's backward search steers nothing of the leg's search over the whole graph (EGraph::WholeUnscouted).
+bool SteersNothing(const RouteComputeBase& search)
+{
+    const Routing::CRouteComputeSettings& settings = search.Settings();
+    const MapReader::CRoadFerryAttribute& target = search.Endpoints().m_toInfo.m_attributes;
+    return settings.m_eGraphLevels == Routing::CRouteComputeSettings::EGraphLevels::Level0 &&
+           !settings.m_bIgnoreOneWays &&
+           (target.GetAttribute(MapReader::PosDirection) != 0 || target.GetAttribute(MapReader::NegDirection) != 0);
+}
+
 // The leg the overlay finds no way for.
 OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
                  const std::vector<QueryEnd>& sources, std::list<CGraphElement>& path, uint32_t& visited,
@@ -136,17 +153,29 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
         {
         }
     }
-    const std::unique_ptr<RouteComputeBase> whole = again(RouteComputeBase::EGraph::Whole);
-    if (!whole || !whole->IsSetUp())
+    // Most such legs end where one side runs out within a few hundred roads, and the backward search's set-up
+    // would cost several times the run: the search without it, where it steers nothing, until it would count as many
+    // vertices as the estimate watches.
+    bool unscouted = SteersNothing(search);
+    for (;; unscouted = false)
+    {
+        const std::unique_ptr<RouteComputeBase> whole =
+            again(unscouted ? RouteComputeBase::EGraph::WholeUnscouted : RouteComputeBase::EGraph::Whole);
+        if (!whole || !whole->IsSetUp())
+            return {false, kNoWay, {}, {}};
+        whole->EndOnceCutOffEndKnown();
+        if (unscouted)
+            whole->GiveUpPast(kUnscoutedVisits);
+        path.clear();
+        if (whole->ComputeMinPath(path, visited, arrival))
+            return {true, "the search found a route where the overlay finds no way", whole->ResultCost(), {}};
+        path.clear();
+        if (whole->GaveUp())
+            continue;
+        if (whole->CutOffEndNamed())
+            return {false, {}, {}, {}};
         return {false, kNoWay, {}, {}};
-    whole->EndOnceCutOffEndKnown();
-    path.clear();
-    if (whole->ComputeMinPath(path, visited, arrival))
-        return {true, "the search found a route where the overlay finds no way", whole->ResultCost(), {}};
-    path.clear();
-    if (whole->CutOffEndNamed())
-        return {false, {}, {}, {}};
-    return {false, kNoWay, {}, {}};
+    }
 }
 }  // namespace
 
