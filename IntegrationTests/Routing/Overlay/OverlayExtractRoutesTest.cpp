@@ -72,6 +72,7 @@ struct Leg
     bool found = false;
     std::optional<double> cost;  // none where the search answered from its ends alone
     Routing::CComputeStatus::EResult result = Routing::CComputeStatus::csESuccess;
+    std::optional<double> planned;  // over the overlay
 };
 
 class OverlayExtractRoutesTest : public RoutingTest::MonacoRouting, public ::testing::WithParamInterface<OsmExtract>
@@ -161,7 +162,7 @@ protected:
             fallback = run.metric ? run.leg.fallbackReason : "no overlay";
             return std::nullopt;
         }
-        return Leg{run.leg.routed, run.leg.cost, run.result};
+        return Leg{run.leg.routed, run.leg.cost, run.result, run.leg.planned};
     }
 
     // One store for the suite's legs, as the routing module keeps one for its computations.
@@ -186,6 +187,7 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
         size_t routable = 0;
         size_t routed = 0;
         size_t named = 0;
+        size_t dearerThanPlan = 0;  // routes dearer than their plan: a price the overlay does not hold
         std::map<std::string, size_t> fallbacks;
         for (size_t pair = 0; pair < count; ++pair)
         {
@@ -217,12 +219,15 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
             ASSERT_EQ(overlay->cost.has_value(), searched.cost.has_value());
             if (searched.cost)
                 EXPECT_NEAR(*overlay->cost, *searched.cost, 1e-4 * *searched.cost);
+            dearerThanPlan += overlay->cost && overlay->planned && *overlay->cost > *overlay->planned * (1.0 + 1e-4);
         }
         std::string reasons;
         for (const auto& [reason, times] : fallbacks)
             reasons += ", " + std::to_string(times) + " " + reason;
-        std::printf("%s %s: %zu of %zu routes over the overlay, %zu ends cut off named; searched: %s\n", extract.name,
-                    kind.name, routed, routable, named, reasons.empty() ? "none" : reasons.c_str() + 2);
+        std::printf("%s %s: %zu of %zu routes over the overlay (%zu dearer than their plan), %zu ends cut off named; "
+                    "searched: %s\n",
+                    extract.name, kind.name, routed, routable, dearerThanPlan, named,
+                    reasons.empty() ? "none" : reasons.c_str() + 2);
         // A price that depends on the way taken (a bad short cut over local roads, a ban over a via road) is
         // searched within the overlay's corridor: every car leg with a route is the overlay's, and the legs left to
         // the search are a few walks from roads for walkers' ends only.
@@ -233,30 +238,36 @@ TEST_P(OverlayExtractRoutesTest, LegsCostWhatTheSearchOverTheWholeGraphFinds)
     }
 }
 
-// Moscow's seeded legs whose plan over the overlay was not the search's route: both ends at one junction (257, which
-// the search reaches without a move), and fastest legs whose drive costs many times the plan (43, 83 and 329: the
-// corridor's last round is bounded by what the search found on the planned way). Each is routed over the overlay for
-// what the search over the whole graph finds.
-class OverlayMoscowLegsTest : public OverlayExtractRoutesTest
+// Seeded legs whose plan over the overlay was not the search's route. Moscow 257: both ends at one junction, which
+// the search reaches without a move. Fastest legs that leave the start's road for local roads and come back to it:
+// Moscow 43 and 83 round the block onto the start's own road, to a target behind the start, and 329 back on the
+// start's road over another main road before a detour from a third road. The search priced each return as a short
+// cut from the road left, 15 times the stretch at 20 km/h (0.63 h for a 0.044 h drive on 43): the overlay's plan, the
+// search's drive, cost a fourteenth of the search's price, and the corridor's rounds widened to the price. Each
+// plan now costs what the search finds over the whole graph, and the leg is that route.
+class OverlayPlannedLegsTest : public OverlayExtractRoutesTest
 {
-protected:
-    std::filesystem::path MapsFolder() const override { return RoutingTest::kMoscow.MapsFolder(); }
-    std::string MapCode() const override { return RoutingTest::kMoscow.code; }
 };
 
-TEST_F(OverlayMoscowLegsTest, LegsThePlanUndercutCostWhatTheSearchFinds)
+TEST_P(OverlayPlannedLegsTest, PlansCostWhatTheSearchFinds)
 {
-    const auto pairs =
-        RoutingTest::OsmRulesOf(RoutingTest::kMoscow).RandomPairsAlongRoads(RoutingTest::kAllOsmPairs, 2026);
     const Kind shortest{Routing::CarBasic, Routing::Shortest, "car shortest"};
     const Kind fastest{Routing::CarBasic, Routing::Fastest, "car fastest"};
     const struct
     {
+        const OsmExtract& extract;
         size_t pair;
         const Kind& kind;
-    } cases[] = {{257, shortest}, {43, fastest}, {83, fastest}, {329, fastest}};
+    } cases[] = {{RoutingTest::kMoscow, 257, shortest},
+                 {RoutingTest::kMoscow, 43, fastest},
+                 {RoutingTest::kMoscow, 83, fastest},
+                 {RoutingTest::kMoscow, 329, fastest},
+                 {RoutingTest::kSingaporeBayfront, 81, fastest}};
+    const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(RoutingTest::kAllOsmPairs, 2026);
     for (const auto& c : cases)
     {
+        if (std::string(c.extract.name) != GetParam().name)
+            continue;
         SCOPED_TRACE(std::string(c.kind.name) + " pair " + std::to_string(c.pair));
         const auto& [from, to] = pairs[c.pair];
         const Routing::CComputeRequest start = RequestNear(from, c.kind.vehicle);
@@ -265,8 +276,9 @@ TEST_F(OverlayMoscowLegsTest, LegsThePlanUndercutCostWhatTheSearchFinds)
         std::string fallback;
         const std::optional<Leg> overlay = OverOverlay(start, target, c.kind, fallback);
         ASSERT_TRUE(overlay) << fallback;
-        ASSERT_TRUE(searched.found && overlay->found && searched.cost && overlay->cost);
+        ASSERT_TRUE(searched.found && overlay->found && searched.cost && overlay->cost && overlay->planned);
         EXPECT_NEAR(*overlay->cost, *searched.cost, 1e-4 * *searched.cost);
+        EXPECT_NEAR(*overlay->planned, *searched.cost, 1e-4 * *searched.cost);
     }
 }
 
@@ -333,6 +345,8 @@ std::string NameOf(const ::testing::TestParamInfo<OsmExtract>& info)
     return name;
 }
 
+INSTANTIATE_TEST_SUITE_P(Extracts, OverlayPlannedLegsTest,
+                         ::testing::Values(RoutingTest::kSingaporeBayfront, RoutingTest::kMoscow), NameOf);
 INSTANTIATE_TEST_SUITE_P(Extracts, OverlayExtractRoutesTest,
                          ::testing::Values(RoutingTest::kMonaco, RoutingTest::kAndorra, RoutingTest::kKrems,
                                            RoutingTest::kNorthBayreuth, RoutingTest::kLiechtenstein,

@@ -400,7 +400,9 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
         {"back after 9.3 m", 4, 2, kLeftRoadName, kLeftRoadName, 0.0, 59.3},
         {"onto another road", 4, 2, kLeftRoadName, 78, 0.0, 800.9, false},
         {"still on local roads", 4, 4, kLeftRoadName, kLeftRoadName, 0.0, 800.9, false},
-        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0, 800.9, false},
+        // Back on the road left over another main road: the stretch is over, and a later one begins afresh.
+        {"not coming from a local road", 3, 2, kLeftRoadName, kLeftRoadName, 0.0},
+        {"from a main road onto another", 3, 2, kLeftRoadName, 78, 0.0, 800.9, false},
         // Unnamed roads share the no-name offset; one is not told from another.
         {"from an unnamed road onto another", 4, 2, kNoName, kNoName, 0.0, 800.9, false},
     };
@@ -423,7 +425,9 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
 
 // The road left (name 77, class 2) runs east from W to L, where a stretch of 300 m of local roads leaves it; the
 // return onto a road of that name heading back west is a loop to turn round, which skips none of the road: priced as
-// a bad short cut, it made routes turn back on the road itself. Heading on, or across, it is a short cut.
+// a bad short cut, it made routes turn back on the road itself. So is a return onto W-L itself, round the block to
+// drive it again (to a target behind the start on a one-way road): priced, it made such a leg cost half an hour more
+// than its drive. Heading on, or across, it is a short cut.
 //
 //   W------>L---->E
 //           |
@@ -431,17 +435,19 @@ TEST(PenaltyCostFunctionsTest, ReturningFromLocalRoadsToTheRoadLeftChargesTheDet
 TEST(PenaltyCostFunctionsTest, AReturnHeadingBackAlongTheRoadLeftIsNoBadShortCut)
 {
     constexpr uint32_t kLeftRoadName = 77;
-    const auto road = [](uint8_t roadClass, Library::LONGPOSITION from, Library::LONGPOSITION to)
+    constexpr uint32_t kLeftRoad = 100;
+    const auto road = [](uint8_t roadClass, Library::LONGPOSITION from, Library::LONGPOSITION to, uint32_t offset)
     {
         CGraphElement element = RoutingTest::ElementWith({{MapReader::RoadClass, roadClass}});
         element.m_nNameOffset = kLeftRoadName;
+        element.m_nRoadOffset = offset;
         element.SetFromPosition({from, 0});
         element.SetToPosition({to, 0});
         return element;
     };
     const Library::LONGPOSITION w(0, 0);
     const Library::LONGPOSITION l(1000, 0);
-    RouteCompute::PriorityFrontEntry left(0.0, 0.0, road(2, w, l), nullptr, 0, 0, 0, 0.0,
+    RouteCompute::PriorityFrontEntry left(0.0, 0.0, road(2, w, l, kLeftRoad), nullptr, 0, 0, 0, 0.0,
                                           RouteCompute::PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
     CGraphElement local = CostCandidate::EntryElement({{MapReader::RoadClass, 4}});
     local.SetFromPosition({l, 0});
@@ -451,16 +457,18 @@ TEST(PenaltyCostFunctionsTest, AReturnHeadingBackAlongTheRoadLeftIsNoBadShortCut
         const char* name;
         Library::LONGPOSITION from;
         Library::LONGPOSITION to;
+        uint32_t roadOffset;
         double hours;  // added
     } cases[] = {
-        {"back west", Library::LONGPOSITION(1400, 0), l, 0.0},
-        {"on east", Library::LONGPOSITION(1400, 0), Library::LONGPOSITION(1800, 0), 15 * 350.0 / 20000},
-        {"north, across", Library::LONGPOSITION(1400, -100), Library::LONGPOSITION(1400, 0), 15 * 350.0 / 20000},
+        {"back west", Library::LONGPOSITION(1400, 0), l, 101, 0.0},
+        {"round the block onto W-L", w, l, kLeftRoad, 0.0},
+        {"on east", Library::LONGPOSITION(1400, 0), Library::LONGPOSITION(1800, 0), 102, 15 * 350.0 / 20000},
+        {"north, across", Library::LONGPOSITION(1400, -100), Library::LONGPOSITION(1400, 0), 103, 15 * 350.0 / 20000},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CostCandidate candidate(road(2, c.from, c.to), local, {kLeftRoadName, 300.0}, 0.0, &left);
+        CostCandidate candidate(road(2, c.from, c.to, c.roadOffset), local, {kLeftRoadName, 300.0}, 0.0, &left);
         candidate.context.m_nRC4EntryNameOffset = kLeftRoadName;
         candidate.context.m_dRC4Distance = 350.0;
         EXPECT_DOUBLE_EQ(After(CostFunctionBadShortcutMitigationRC4(), candidate, 1.0).first, 1.0 + c.hours);

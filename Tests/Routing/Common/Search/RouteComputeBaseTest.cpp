@@ -212,6 +212,31 @@ P--->---S------------->-------------T---U
     }
 }
 
+// A run told to give up past a count of visited vertices stops before the visit past it, names no end and leaves the
+// computation to a search set up again; with room for its visits it runs as any.
+//
+//   A--->---B--->---C      D--->---E
+TEST_F(RouteComputeBaseTest, ARunGivenUpPastItsVisitsNamesNoEndAndStopsNothing)
+{
+    Load("A--->---B--->---C      D--->---E");
+    for (const uint32_t visits : {0u, 2u})
+    {
+        SCOPED_TRACE(visits);
+        m_status.Reset();
+        std::unique_ptr<LoopSearch> search = SearchBetween("AB", "DE");
+        search->EndOnceCutOffEndKnown();
+        search->GiveUpPast(visits);
+        std::list<CGraphElement> path;
+        uint32_t visited = 0;
+        int32_t arrival = -1;
+        EXPECT_FALSE(search->ComputeMinPath(path, visited, arrival));
+        const bool gaveUp = visits == 0;  // the run out counts two
+        EXPECT_EQ(search->GaveUp(), gaveUp);
+        EXPECT_EQ(search->CutOffEndNamed().has_value(), !gaveUp);
+        EXPECT_EQ(m_status.IsComputeStoped(), !gaveUp);
+    }
+}
+
 TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
 {
     Load(kDetour);

@@ -59,13 +59,13 @@ void CRoutingCar::MakeCarCollaborators(Routing::CComputeStatus& status, MapReade
     const bool startInIpmBlock = m_logicBundle.m_fromInfo.m_attributes.GetAttribute(MapReader::IPMblock) != 0;
     // The backward search, the walk around the target and the forward search meet many of the same junctions.
     std::shared_ptr<SearchJunctions> junctions = provider.Junctions();
-    const bool whole = graph == EGraph::Whole;
+    const bool whole = graph != EGraph::PlannedWay;
     LoadAdjacentElements loader(junctions, &m_nVisitedVertices, m_logicBundle, &avoids,
                                 Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays,
                                 whole ? LoadAdjacentElements::EThresholds::AroundTarget
                                       : LoadAdjacentElements::EThresholds::Defaults);
     CarRoadFilters roads{std::move(loader), TruckRoadFilter(provider, settings.m_routingSettings)};
-    if (whole)
+    if (graph == EGraph::Whole)
     {
         InverseScouting scouting(provider, m_nVisitedVertices, settings, avoids, m_logicBundle, targetInIpmBlock,
                                  junctions.get());

@@ -1,5 +1,7 @@
 #include "Routing/Source/Routing/Overlay/OverlayLeg.h"
 
+#include "Routing/Source/Routing/Common/Costs/CostFunctionCarheuristic.h"
+#include "Routing/Source/Routing/Common/InverseScouting/InverseScouting.h"
 #include "Routing/Source/Routing/Common/Search/RouteComputeBase.h"
 #include "Routing/Source/Routing/Common/Settings/CRouteComputeSettings.h"
 #include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
@@ -118,6 +120,21 @@ std::vector<QueryEnd> TargetsOf(RouteComputeBase& search, const OverlayTopology&
     return targets;
 }
 
+// The count after which the car estimate could read that of a search with the backward search otherwise: on level
+// 0 a visit counts itself and the roads of its junction, at most 255.
+constexpr uint32_t kUnscoutedVisits =
+    CostFunctionCarheuristic::kVerticesSecureLimit - InverseScouting::kMaximumRemovals - (1 + 255);
+
+// Whether the car's backward search steers nothing of the leg's search over the whole graph (EGraph::WholeUnscouted).
+bool SteersNothing(const RouteComputeBase& search)
+{
+    const Routing::CRouteComputeSettings& settings = search.Settings();
+    const MapReader::CRoadFerryAttribute& target = search.Endpoints().m_toInfo.m_attributes;
+    return settings.m_eGraphLevels == Routing::CRouteComputeSettings::EGraphLevels::Level0 &&
+           !settings.m_bIgnoreOneWays &&
+           (target.GetAttribute(MapReader::PosDirection) != 0 || target.GetAttribute(MapReader::NegDirection) != 0);
+}
+
 // The leg the overlay finds no way for.
 OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const OverlayMetric& metric,
                  const std::vector<QueryEnd>& sources, std::list<CGraphElement>& path, uint32_t& visited,
@@ -125,7 +142,7 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
 {
     constexpr const char* kNoWay = "the overlay finds no way between the ends";
     if (search.Settings().m_routingSettings.m_eVehicle == Routing::Pedestrian)
-        return {false, kNoWay, {}};
+        return {false, kNoWay, {}, {}};
     // The destination's side smaller than the roads the overlay surely leads to from the start needs no search over
     // the whole graph, nor its set-up. A read that fails there fails the search's too, which reports it.
     if (metric.Topology().Maps().size() == 1)
@@ -134,23 +151,35 @@ OverlayLeg NoWay(RouteComputeBase& search, const SearchAgain& again, const Overl
         try
         {
             if (search.NameDestinationCutOffWithin([&] { return reach.Grow(); }))
-                return {false, {}, {}};
+                return {false, {}, {}, {}};
         }
         catch (const std::exception&)
         {
         }
     }
-    const std::unique_ptr<RouteComputeBase> whole = again(RouteComputeBase::EGraph::Whole);
-    if (!whole || !whole->IsSetUp())
-        return {false, kNoWay, {}};
-    whole->EndOnceCutOffEndKnown();
-    path.clear();
-    if (whole->ComputeMinPath(path, visited, arrival))
-        return {true, "the search found a route where the overlay finds no way", whole->ResultCost()};
-    path.clear();
-    if (whole->CutOffEndNamed())
-        return {false, {}, {}};
-    return {false, kNoWay, {}};
+    // Most such legs end where one side runs out within a few hundred roads, and the backward search's set-up
+    // would cost several times the run: the search without it, where it steers nothing, until it would count as many
+    // vertices as the estimate watches.
+    bool unscouted = SteersNothing(search);
+    for (;; unscouted = false)
+    {
+        const std::unique_ptr<RouteComputeBase> whole =
+            again(unscouted ? RouteComputeBase::EGraph::WholeUnscouted : RouteComputeBase::EGraph::Whole);
+        if (!whole || !whole->IsSetUp())
+            return {false, kNoWay, {}, {}};
+        whole->EndOnceCutOffEndKnown();
+        if (unscouted)
+            whole->GiveUpPast(kUnscoutedVisits);
+        path.clear();
+        if (whole->ComputeMinPath(path, visited, arrival))
+            return {true, "the search found a route where the overlay finds no way", whole->ResultCost(), {}};
+        path.clear();
+        if (whole->GaveUp())
+            continue;
+        if (whole->CutOffEndNamed())
+            return {false, {}, {}, {}};
+        return {false, kNoWay, {}, {}};
+    }
 }
 }  // namespace
 
@@ -158,9 +187,9 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
                             std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival)
 {
     if (!search.IsSetUp())
-        return {false, "the search could not be set up", {}};
+        return {false, "the search could not be set up", {}, {}};
     if (const char* refusal = RefusalOf(search, metric))
-        return {false, refusal, {}};
+        return {false, refusal, {}, {}};
     const OverlayTopology& topology = metric.Topology();
     const RouteComputeBase::FirstMoves moves = search.StartMoves();
     std::vector<QueryEnd> sources;
@@ -185,14 +214,14 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         return NoWay(search, again, metric, sources, path, visited, arrival);
     Run run = RunKeptTo(search, topology, way, path, visited, arrival);
     if (run.found && (!run.cost || Agrees(*run.cost, planned)))
-        return {true, {}, run.cost};
+        return {true, {}, run.cost, planned};
     const char* fallback =
         run.found ? "the search priced the overlay's way otherwise" : "the search found no route on the overlay's way";
     // Cheaper than the plan: the overlay's turns priced some road above the search, and no corridor is bounded.
     if (run.found && *run.cost < planned)
     {
         path.clear();
-        return {false, "the search priced the overlay's way below the plan", {}};
+        return {false, "the search priced the overlay's way below the plan", {}, planned};
     }
     // The cheapest drive most often costs little more than the plan, and a narrow corridor is searched fast: the
     // bounds widen from just above the plan to what the search found on the planned way, the last round's that
@@ -218,7 +247,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
             break;
         run = RunKeptTo(*fresh, topology, corridor, path, visited, arrival);
         if (run.found && (!run.cost || *run.cost <= within))
-            return {true, {}, run.cost};
+            return {true, {}, run.cost, planned};
         if (last)
             break;
         if (run.found)
@@ -227,6 +256,6 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
             searchedWithout = corridor.size();
     }
     path.clear();
-    return {false, fallback, {}};
+    return {false, fallback, {}, planned};
 }
 }  // namespace RouteCompute::Overlay

@@ -29,6 +29,8 @@ struct OverlayLeg
     std::string fallbackReason;
     // The route's cost, in the unit of the compute type; none where the search answered from its ends alone.
     std::optional<double> cost;
+    // What the plan over the overlay costs, which no drive undercuts; none where the overlay has no way.
+    std::optional<double> planned;
 };
 
 // The same leg's search set up afresh over the graph given, its status's error cleared: to keep to a way planned
@@ -46,10 +48,11 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(EGraph graph
 // times up to what the search found, the last round's that however far above the plan it lies; a corridor no wider
 // than one without a route is not searched; a route within the bound is the leg's. A route on the way cheaper than
 // the plan (the overlay priced a road above the search) bounds no corridor. No way over the overlay is no drive of a
-// car: a search over the whole graph set up again names the end cut off as its run out front would, ended once that
-// end is known (EndOnceCutOffEndKnown), and its route is the leg's where it finds one (a destination on a road closed
-// both ways, which a car may reach); none is set up where the
-// destination's side is smaller than the roads the overlay's turns surely lead to from the start (StartSideReach).
+// car: a search over the whole graph set up again (without the backward search where that steers nothing:
+// EGraph::WholeUnscouted) names the end cut off as its run out front would, ended once that end is known
+// (EndOnceCutOffEndKnown), and its route is the leg's where it finds one (a destination on a road closed both ways,
+// which a car may reach); none is set up where the destination's side is smaller than the roads the overlay's turns
+// surely lead to from the start (StartSideReach).
 // A walk may end on roads for walkers' ends only, which no turn of the overlay takes: the search over the whole graph
 // answers it.
 // Not routed, without a search, where the overlay's turns do not hold the leg's prices: a target that is not

@@ -45,8 +45,8 @@ void CRoutingPedestrian::MakeWalkingCollaborators(Routing::CComputeStatus& statu
     m_pFilterManager = CreateAdjacentElementFilters(
         LoadAdjacentElements(provider.Junctions(), &m_nVisitedVertices, m_logicBundle, &avoids,
                              Routing::CRouteComputeSettings(settings.m_routingSettings), settings.m_bIgnoreOneWays,
-                             graph == EGraph::Whole ? LoadAdjacentElements::EThresholds::AroundTarget
-                                                    : LoadAdjacentElements::EThresholds::Defaults));
+                             graph != EGraph::PlannedWay ? LoadAdjacentElements::EThresholds::AroundTarget
+                                                         : LoadAdjacentElements::EThresholds::Defaults));
     m_pCostManager = MakePedestrianCostChain(provider, avoids, m_logicBundle.m_nCostScale);
 }
 }  // namespace RouteCompute::Pedestrian

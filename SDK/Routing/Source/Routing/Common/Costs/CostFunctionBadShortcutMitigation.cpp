@@ -85,6 +85,13 @@ bool TurnsRound(CandidateRoad left, CandidateRoad road)
     const auto [roadX, roadY] = heading(road);
     return leftX * roadX + leftY * roadY < 0;
 }
+
+// Whether the road returned on is the very road left, driven again from its far end: a loop round the block (to a
+// target behind the start on a one-way road), which skips none of it.
+bool ComesRoundTo(CandidateRoad left, CandidateRoad road)
+{
+    return left.Level() == 0 && road.Level() == 0 && left.RoadOffset() == road.RoadOffset() && left.Iso() == road.Iso();
+}
 }  // namespace
 
 bool CostFunctionBadShortcutMitigationRC4::ReturnsToTheRoadLeft(const ElementCostContext& context,
@@ -108,9 +115,20 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
     // shortest route is priced by its length: priced as a bad short cut, a way through local roads made it take
     // detours twice as long. A detour shorter than a block asks for no names.
     if (CostSupport::IsShortest(context) || context.m_nRC4EntryNameOffset == CGraphElement::kNoOffset ||
-        context.m_pEntry == nullptr || context.m_pEntry->GetRoadClass() != kLocalRoadClass ||
+        context.m_pEntry == nullptr ||
         context.Road().Attribute(MapReader::RoadClass) == kLocalRoadClass)
         return;
+    // Back on the road left over another main road the stretch is over: carried on, it priced a later detour from
+    // another road as one from this, the main roads between them counted as local.
+    if (context.m_pEntry->GetRoadClass() != kLocalRoadClass)
+    {
+        if (context.Road().NameOffset() == context.m_nRC4EntryNameOffset)
+        {
+            context.m_nRC4EntryNameOffset = CGraphElement::kNoOffset;
+            context.m_dRC4Distance = 0.0;
+        }
+        return;
+    }
     const PriorityFrontEntry* left = RoadLeft(context);
     if (!ReturnsToTheRoadLeft(context, left))
         return;
@@ -121,7 +139,7 @@ void CostFunctionBadShortcutMitigationRC4::Evaluate(ElementCostContext& context,
     context.m_nRC4EntryNameOffset = CGraphElement::kNoOffset;
     context.m_dRC4Distance = 0.0;
     if (context.m_pEntry->GetLastRC4EntryPointRecord().second < kShortestBadShortcutMetres ||
-        (left != nullptr && TurnsRound(left->Road(), context.Road())))
+        (left != nullptr && (TurnsRound(left->Road(), context.Road()) || ComesRoundTo(left->Road(), context.Road()))))
         return;
     costAndPriority.first += fundamentalType->GetCostOfInMetresPenalty(DetourPenaltyMetres(stretch), kDetourSpeed);
     CostSupport::AddMessage(context, "RC4 bad shortcut detected!");

@@ -30,7 +30,8 @@ private:
 // junction (a side street's mouth, a link between two nodes of the road), no rat run: its return clears the record
 // and costs nothing, as 15 times its length at 20 km/h outweighed what it could save. So does a return heading against
 // the road left (a loop through side streets to turn round, which skips none of the road): priced, it made routes
-// turn back on the main road instead.
+// turn back on the main road instead; and a return onto the very road left, round the block to drive it again. A
+// return to the road left over another main road ends the stretch too, at no cost.
 inline constexpr double kShortestBadShortcutMetres = 100.0;
 
 class CostFunctionBadShortcutMitigationRC4

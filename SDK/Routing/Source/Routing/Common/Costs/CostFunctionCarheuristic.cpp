@@ -11,8 +11,6 @@ namespace RouteCompute
 {
 namespace
 {
-constexpr int kVerticesSecureLimit = 5000;
-
 // What the factors read, with the names the rules use: distances in metres.
 struct HeuristicInputs
 {
@@ -79,7 +77,7 @@ double AditionalDistancePenalty(const ElementCostContext& context, const Heurist
 
 bool VerticesSecureLimitExceeded(int visited)
 {
-    return visited > kVerticesSecureLimit;
+    return visited > static_cast<int>(CostFunctionCarheuristic::kVerticesSecureLimit);
 }
 }  // namespace
 

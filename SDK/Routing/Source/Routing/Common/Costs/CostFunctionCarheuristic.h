@@ -18,6 +18,9 @@ double GetHeuristicPenaltyMultiplier(const ElementCostContext& context, double c
 class CostFunctionCarheuristic
 {
 public:
+    // Past this many vertices visited the estimate grows its factors far from the target.
+    static constexpr uint32_t kVerticesSecureLimit = 5000;
+
     // The avoids and both values belong to the search and outlive the function; throws std::invalid_argument for
     // a null address.
     CostFunctionCarheuristic(const Routing::CAvoids& avoids, const double* closestDistance, const uint32_t* visited);

@@ -23,8 +23,6 @@ namespace RouteCompute
 {
 namespace
 {
-constexpr int kMaximumRemovals = 1300;
-
 // Where the backward search starts: the target endpoint's road, ending at its primary position; an empty element
 // when the target has no road.
 CGraphElement StartElement(const ComputeEndpointInfo& target)
@@ -143,7 +141,7 @@ InverseScouting::InverseScouting(MapReaderServiceProvider& provider, uint32_t& v
         m_entries, 0.0, 0.0, StartElement(bundle.m_toInfo), nullptr, 0, 0, 0, 0.0, PriorityFrontEntry::kNoRC4Stretch,
         {}, m_pFront, nullptr));
     ExpansionsByClass expanded{};
-    for (int removal = 0; removal < kMaximumRemovals; ++removal)
+    for (uint32_t removal = 0; removal < kMaximumRemovals; ++removal)
     {
         PriorityFrontEntry* entry = m_pFront->RemoveFirstEntry();
         if (entry == nullptr)

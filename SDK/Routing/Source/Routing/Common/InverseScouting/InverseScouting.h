@@ -35,6 +35,9 @@ struct LogicBundle;
 class InverseScouting
 {
 public:
+    // The entries the backward search takes off its front at most, each counted into the forward search's visited.
+    static constexpr uint32_t kMaximumRemovals = 1300;
+
     // Runs the whole backward search. visited is the forward search's expansion counter, which the backward
     // expansions count into. The junctions are read through those the forward search keeps, when given, for it to
     // find them read, else through the provider's. A failed map read throws the map access's std::logic_error.

@@ -121,6 +121,10 @@ public:
     // junctions. To a target on a road closed both ways, which a car search may reach over closed roads though the
     // overlay's turns do not take them, the search runs whole.
     void EndOnceCutOffEndKnown() { m_bNoRouteKnown = true; }
+    // From now on a run gives up, the computation not stopped and no end named, before it would visit more vertices
+    // than visited; GaveUp tells.
+    void GiveUpPast(uint32_t visited) { m_giveUpPast = visited; }
+    bool GaveUp() const { return m_bGaveUp; }
     // For the same caller, before any run: names the destination cut off, without a search, where the walk over its
     // side ends within one junction more than the entries startSideGrows counts (one more each call, false once it
     // knows no more), each one the search surely takes before its front runs out (a count only a leg without a route
@@ -197,6 +201,8 @@ protected:
     bool m_bClimbed = false;  // an entry above graph level 0 was expanded
     bool m_bRanOutAfterClimbing = false;
     bool m_bNoRouteKnown = false;
+    std::optional<uint32_t> m_giveUpPast;
+    bool m_bGaveUp = false;
     std::optional<Routing::CComputeStatus::EResult> m_cutOffNamed;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
     // The expanded junctions' distances to the target, its latitude terms computed while it stays where it is.

@@ -98,8 +98,14 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
         targetSide.emplace(m_rProvider, m_logicBundle.m_toInfo, m_logicBundle.m_fromInfo, pedestrian);
     m_keptToDestinationSide = nullptr;
     // A front that gives nothing has nothing to expand; the restriction manager normally stops before that.
+    m_bGaveUp = false;
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
+        if (m_giveUpPast && m_nVisitedVertices >= *m_giveUpPast)
+        {
+            m_bGaveUp = true;
+            return false;
+        }
         _VisitVertex(context.m_pCurrent, timeZoneOffsetMinutes);
         context.m_bMayContinue = true;
         if (!m_pRestrictionManager->ShouldContinue(context))
