@@ -2,6 +2,7 @@
 
 #include "Position/Support/PictureMapFixture.h"
 #include "Support/Library/FutureTestHelpers.h"
+#include "Support/MapFixtures/MapsReleasedFlag.h"
 
 #include "Library/Source/Threading/LFThreadPool.h"
 
@@ -19,22 +20,6 @@ namespace
 {
 using Position::MapMatching::FacadeImpl;
 using units::length::meter_t;
-
-// Told when the map manager has let the maps go.
-class CMapsReleased : public sigslot::has_slots<>
-{
-public:
-    explicit CMapsReleased(MapReader::MapSignals& signals)
-    {
-        signals.MapsDidRelease.connect(this, &CMapsReleased::Released);
-    }
-    bool Told() const { return m_bTold; }
-
-private:
-    void Released(const MapReader::MapList&) { m_bTold = true; }
-
-    std::atomic<bool> m_bTold{false};
-};
 
 // One worker on the common pool: a task posted behind a running one waits in the queue.
 class FacadeAtEngineStopTest : public PositionTest::PictureMapFixture
@@ -59,7 +44,7 @@ TEST_F(FacadeAtEngineStopTest, APassOnThePoolEndsBeforeTheMapsGoAndAQueuedOneNev
     ASSERT_FALSE(candidates.at(1).empty());
 
     Library::LFThreadPool& pool = m_engine->CommonPool();
-    const CMapsReleased released(m_manager->m_signals);
+    const MorvaTest::MapsReleasedFlag released(m_manager->m_signals);
     std::promise<void> started;
     std::atomic<bool> measured{false};
     std::atomic<bool> queuedRan{false};
@@ -67,7 +52,7 @@ TEST_F(FacadeAtEngineStopTest, APassOnThePoolEndsBeforeTheMapsGoAndAQueuedOneNev
         [&]
         {
             started.set_value();
-            while (!pool.QueueDone() && !released.Told())
+            while (!pool.QueueDone() && !released.IsSet())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             facade->GetNetworkDistance(candidates[0].front().node, candidates[1].front().node, meter_t(1000.0));
             measured = true;
