@@ -20,6 +20,7 @@
 #include "Search/Source/Search/Module/CSDKSearch.h"
 #include "Support/Library/VirtualTime.h"
 #include "Support/Log/CLogCapture.h"
+#include "Support/MapFixtures/MapsReleasedFlag.h"
 #include "Support/Roots/FileLayerFixture.h"
 #include "Traffic/Source/Module/SDKTraffic.h"
 #include "Waylog/Source/Waylog/CSDKWaylog.h"
@@ -28,10 +29,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -254,5 +257,29 @@ TEST_F(CEngineContextMapsTest, ANewContextStartsWithoutTheMapsOfTheLast)
     EXPECT_TRUE(m_engine->Maps().GetLoadedMaps().empty());
     EXPECT_TRUE(m_engine->Maps().LoadMaps(loaded));
     EXPECT_EQ(m_engine->Maps().GetLoadedMaps(), loaded);
+}
+// Work on the map reader's own pool, held there until the engine's stop has begun (the pool told to stop, or the maps
+// released): the stop waits for it with the reader still there.
+TEST_F(CEngineContextMapsTest, WorkOnTheReaderPoolEndsBeforeTheReaderGoes)
+{
+    LoadPicture("A-------B");
+    MapReader::CSDKMapReader& reader = m_engine->MapReader();
+    Library::LFThreadPool& pool = m_manager->GetThreadPool();
+    const MorvaTest::MapsReleasedFlag released(m_manager->m_signals);
+    std::promise<void> started;
+    std::atomic<bool> read{false};
+    pool.Post(
+        [&]
+        {
+            started.set_value();
+            while (!pool.QueueDone() && !released.IsSet())
+                std::this_thread::sleep_for(1ms);
+            reader.GetRoadLodRange();
+            read = true;
+        });
+    started.get_future().wait();
+    m_manager.reset();
+    m_engine.reset();
+    EXPECT_TRUE(read);
 }
 }  // namespace

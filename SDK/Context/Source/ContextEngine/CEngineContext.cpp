@@ -353,12 +353,14 @@ void CEngineContext::StopCore()
     // The compact graphs' builds read the maps.
     if (m_compactGraphs)
         m_compactGraphs->Stop();
+    // So do the tasks still on the common pool (a match's pass, a search): the running ones end and the queued ones
+    // are dropped before the maps go, and none can be posted after.
+    Library::CThreadPoolManager::Deinitialize();
     if (m_maps)
     {
         LogStep("stop", "maps");
         m_maps->Deinitialize();
     }
-    Library::CThreadPoolManager::Deinitialize();
     if (IEngineOnline* const online = std::exchange(m_modules->online, nullptr))
     {
         LogStep("stop", "online session");

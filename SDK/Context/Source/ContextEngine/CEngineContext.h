@@ -112,8 +112,9 @@ class CResourceSync;
 //
 // Shutdown: the map views, the renderer's engine, the online clients, traffic, position, search, routing, navigation,
 // audio, the resource hand-over, the graphics layer; then the core on the engine thread while the caller waits for it
-// to end: the map manager, the pools, the online session, the online map cache, the process's settings, network and
-// files, the dispatcher, the registered singletons and the renderer. Each step is named in the log
+// to end: the common pool (its running tasks end, its queued ones are dropped: none reads a map that has gone), the
+// map manager, the online session, the online map cache, the process's settings, network and files, the dispatcher,
+// the registered singletons and the renderer. Each step is named in the log
 // ("Engine start: routing"). The trip log is made with the modules but neither started nor stopped: it records only
 // between its own start and stop, and goes with the context once every thread has ended, a trip it had open left in
 // its file for the next run.

@@ -11,8 +11,9 @@
 //
 // Both return at once and never pass through the engine's dispatcher. A completion runs once, on a worker of the
 // engine's common pool; a request that fails (a failed map read) is answered with none, the failure logged. Requests
-// are independent and may overlap; they share the candidates and network distances found so far. Each request must
-// end before the engine stops.
+// are independent and may overlap; they share the candidates and network distances found so far. A request the
+// engine's stop cuts short is not answered: the stop waits for the step of it that runs, and its completion is
+// called only if it had begun.
 
 #include "Core/Position/GeoCoordinates.h"
 #include "Core/Position/MapMatching/MatchedRoad.h"

@@ -78,6 +78,9 @@ bool MapManagerImpl::Initialize()
 
 void MapManagerImpl::Deinitialize()
 {
+    // The reads still on the pool end, and those queued are dropped, while the facade and the maps they read are
+    // still there.
+    m_threadPool.TryInvalidateAndDestroy();
     m_speedCamManager.UnregisterAllSpeedCamerasProviders();
     m_pSpeedCamsDatabase.reset();
     CLowSql::SqlDeinitialize();
@@ -92,7 +95,6 @@ void MapManagerImpl::Deinitialize()
     SharedGraphReader().Reset();  // no longer told of unloads, so it forgets the junctions of the maps unloaded here
     m_roadsCache.Clear();
     disconnect_all();
-    m_threadPool.TryInvalidateAndDestroy();
     // Fresh providers: the next start knows nothing of the regional maps of this one, and no update service of
     // this one runs on.
     m_pOfflineProvider = std::make_unique<OfflineMapContentProvider>(*this);
