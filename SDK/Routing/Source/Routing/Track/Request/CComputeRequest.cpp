@@ -9,6 +9,7 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Routing
@@ -52,8 +53,11 @@ CComputeRequest CComputeRequest::CreateFromPosition(const Library::LONGPOSITION&
                                                     EComputeWayPointType type)
 {
     const LookedUpRoad found = LookUpRoad(position, vehicle);
-    CComputeRequest request(found.road, position, position, 0, type, vehicle, Library::Heading::Invalid,
-                            Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    // The route begins where the road is, not where the caller stood: bound there, its end is matched back to it.
+    const bool onTheRoad = found.road && found.position.IsValid();
+    CComputeRequest request(found.road, position, onTheRoad ? found.position : position,
+                            onTheRoad ? found.edgeIndex : 0, type, vehicle, Library::Heading::Invalid, Root::CString(),
+                            0.0, Library::LONGRECT::Invalid);
     request.m_eRoadLookup = found.outcome;
     request.m_strRoadLookupFailure = found.failure;
     return request;
@@ -74,14 +78,19 @@ CComputeRequest::LookedUpRoad CComputeRequest::LookUpRoad(const Library::LONGPOS
         {
             MORVA_LOG(Warn) << "Compute Request: no road at hand on the engine thread, which does not wait for one";
         }
-        return {nullptr, ERoadLookup::OutOfTime, Root::CString()};
+        return {nullptr, {}, 0, ERoadLookup::OutOfTime, Root::CString()};
     }
     if (found.HasException())
     {
-        return {nullptr, ERoadLookup::Failed, Library::ErrorText(found.GetException()).c_str()};
+        return {nullptr, {}, 0, ERoadLookup::Failed, Library::ErrorText(found.GetException()).c_str()};
     }
-    const RoadPtr road = found.GetValue().road;
-    return {road, road ? ERoadLookup::Found : ERoadLookup::NoRoad, Root::CString()};
+    const RoadAtPosition road = found.GetValue();
+    if (!road.road)
+    {
+        return {};
+    }
+    return {road.road, road.position, static_cast<uint64_t>(std::max(road.geometryIndex, 0)), ERoadLookup::Found,
+            Root::CString()};
 }
 
 bool CComputeRequest::IsNAPSet() const

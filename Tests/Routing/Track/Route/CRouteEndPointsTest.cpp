@@ -1,0 +1,75 @@
+#include "Routing/Source/Routing/Track/Route/CRoute.h"
+
+#include "Routing/Common/ComputeExecutors/ExecutorParts.h"
+#include "Routing/Support/ClassedPicture.h"
+#include "Routing/Support/LegSearch.h"
+
+#include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+using Routing::CComputeRequest;
+
+// The ends of computed routes as GetPartitionedGeometry and IsGeometryValid tell them.
+//   A-------B-------C-------D
+class CRouteEndPointsTest : public RoutingTest::LegSearch
+{
+protected:
+    void SetUp() override
+    {
+        LegSearch::SetUp();
+        Load(RoutingTest::ClassedPicture("A-------B-------C-------D"));
+    }
+
+    // The route through the requests, each part computed with its geometry.
+    std::shared_ptr<RouteCompute::CRoute> Computed(const std::vector<CComputeRequest>& requests)
+    {
+        auto route = std::make_shared<RouteCompute::CRoute>(*m_provider, Routing::Offline, requests,
+                                                            m_settings.m_routingSettings, false);
+        for (size_t i = 0; i < route->PartCount(); ++i)
+        {
+            auto part = route->At(i);
+            const auto executor = RoutingTest::ExecutorOf(*part);
+            EXPECT_TRUE(
+                executor->ExecuteCompute(*m_provider, m_status, part->GetFromWaypoint(), part->GetToWaypoint(), part))
+                << m_status.GetLastError();
+            RouteCompute::RoadCache roads;
+            executor->GenerateGeometry(*m_provider, m_status, part.get(), roads);
+        }
+        return route;
+    }
+
+    // A position a little off the road, a fraction of the way from junction a to junction b.
+    Library::LONGPOSITION Beside(char a, char b, double fraction) const
+    {
+        const Library::LONGPOSITION on = Between(a, b, fraction);
+        return {on.lX, on.lY + 20};
+    }
+};
+
+// A request made from a position in the middle of a road is bound to the point of the road there, and the route
+// from it is taken to begin and end at its waypoints.
+TEST_F(CRouteEndPointsTest, ARouteFromPositionsMidRoadEndsAtItsWaypoints)
+{
+    const CComputeRequest from =
+        CComputeRequest::CreateFromPosition(Beside('A', 'B', 0.25), Routing::CarBasic, Routing::Exact);
+    const CComputeRequest to =
+        CComputeRequest::CreateFromPosition(Beside('C', 'D', 0.75), Routing::CarBasic, Routing::Exact);
+    ASSERT_EQ(Name(from.GetSnappedRoad()), "AB");
+    ASSERT_EQ(Name(to.GetSnappedRoad()), "CD");
+    EXPECT_EQ(from.GetSnappedPosition().lY, Junction('A').lY) << "on the road, not where the caller stood";
+    EXPECT_EQ(from.GetSnappedGeometryEdgeIndex(), 1u);
+
+    const auto route = Computed({from, to});
+    const std::vector<Routing::GeometryPartiton> parts = route->GetPartitionedGeometry();
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0].startPoint, from.GetNAPPosition());
+    EXPECT_EQ(parts[0].endPoint, to.GetNAPPosition());
+    EXPECT_TRUE(route->IsGeometryValid());
+}
+}  // namespace
