@@ -72,4 +72,34 @@ TEST_F(CRouteEndPointsTest, ARouteFromPositionsMidRoadEndsAtItsWaypoints)
     EXPECT_EQ(parts[0].endPoint, to.GetNAPPosition());
     EXPECT_TRUE(route->IsGeometryValid());
 }
+
+// Whether a waypoint was moved to another road is a question of roads, not of the objects read for them: the
+// same road read twice is not a moved waypoint, and a route that does not begin at it is not taken as one that does.
+TEST_F(CRouteEndPointsTest, TheSameRoadReadTwiceIsNotAMovedWaypoint)
+{
+    const CComputeRequest from =
+        CComputeRequest::CreateFromPosition(Beside('A', 'B', 0.25), Routing::CarBasic, Routing::Exact);
+    const CComputeRequest elsewhere =
+        CComputeRequest::CreateFromPosition(Beside('A', 'B', 0.5), Routing::CarBasic, Routing::Exact);
+    const CComputeRequest to =
+        CComputeRequest::CreateFromPosition(Beside('C', 'D', 0.75), Routing::CarBasic, Routing::Exact);
+    // The route computed from half way along AB, given the waypoint a quarter along.
+    const auto route = Computed({elsewhere, to});
+    CComputeRequest readTwice = from;
+    const auto again = Road("AB");
+    ASSERT_NE(again, from.GetSnappedRoad()) << "the fixture needs a second object for the road";
+    readTwice.SetNAPRoadInfo(again, from.GetNAPPosition(), from.GetNAPGeometryEdgeIndex());
+    ASSERT_FALSE(readTwice.IsNAPSet());
+
+    for (const CComputeRequest& start : {from, readTwice})
+    {
+        SCOPED_TRACE(start.GetNAPRoad() == start.GetSnappedRoad() ? "one object" : "read twice");
+        route->At(0)->GetFromWaypoint()->Snap(*m_provider, start, m_settings);
+        const std::vector<Routing::GeometryPartiton> parts = route->GetPartitionedGeometry();
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_FALSE(parts[0].startPoint.IsValid()) << "the route begins half way along, not at the waypoint";
+        EXPECT_EQ(parts[0].endPoint, to.GetNAPPosition());
+        EXPECT_FALSE(route->IsGeometryValid());
+    }
+}
 }  // namespace
