@@ -52,21 +52,20 @@ NapRoadPiece WalkAlongNapRoad(const MapReader::RoadGeometry& road, const Library
         const Library::LONGPOSITION current = point(i);
         const double segment = HaversineDistance(previous, current);
         const double detour = HaversineDistance(previous, nap) + HaversineDistance(current, nap) - segment;
+        double share = 1.0;
         if (detour < best)
         {
             best = detour;
             const double t = std::clamp(Library::Geometry::LineProject(previous, current, nap.d()).t, 0.0, 1.0);
+            share = 1.0 - t;
             piece.points.assign(1, PointOnSegment(previous, current, t));
             piece.found = true;
             piece.length = 0.0;
         }
-        // A projection onto the segment's end is that point already. The length is that of the points drawn, the
-        // projection rounded to the map's grid included, so that the part's length and its last junction agree.
+        // A projection onto the segment's end is that point already.
         if (!(piece.points.back() == current))
-        {
-            piece.length += HaversineDistance(piece.points.back(), current);
             piece.points.push_back(current);
-        }
+        piece.length += segment * share;
         previous = current;
     }
     // A NAP at the join end leaves nothing to drive.
