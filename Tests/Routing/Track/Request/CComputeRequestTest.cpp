@@ -56,7 +56,7 @@ TEST_F(CComputeRequestTest, ARequestAtAPositionIsBoundToTheRoadThere)
     EXPECT_EQ(Name(request.GetSnappedRoad()), "AB");
     EXPECT_EQ(request.GetNAPRoad(), request.GetSnappedRoad());
     EXPECT_EQ(request.GetSnappedPosition(), near);
-    EXPECT_EQ(request.GetSnappedGeometryEdgeIndex(), 0u);
+    EXPECT_EQ(request.GetSnappedGeometryEdgeIndex(), 1u) << "the segment from A to B, ended by B";
     EXPECT_FALSE(request.GetAngleOnSnappedRoad().IsValid());
     EXPECT_EQ(request.GetBoundingBox(), Library::LONGRECT::Invalid);
     EXPECT_FALSE(request.IsNAPSet());

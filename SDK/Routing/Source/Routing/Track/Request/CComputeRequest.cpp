@@ -9,6 +9,7 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Routing
@@ -52,8 +53,10 @@ CComputeRequest CComputeRequest::CreateFromPosition(const Library::LONGPOSITION&
                                                     EComputeWayPointType type)
 {
     const LookedUpRoad found = LookUpRoad(position, vehicle);
-    CComputeRequest request(found.road, position, position, 0, type, vehicle, Library::Heading::Invalid,
-                            Root::CString(), 0.0, Library::LONGRECT::Invalid);
+    // The route's end is matched back to the segment of the road the position lies beside; the position itself
+    // stays, the route being drawn from its projection onto that segment.
+    CComputeRequest request(found.road, position, position, found.road ? found.edgeIndex : 0, type, vehicle,
+                            Library::Heading::Invalid, Root::CString(), 0.0, Library::LONGRECT::Invalid);
     request.m_eRoadLookup = found.outcome;
     request.m_strRoadLookupFailure = found.failure;
     return request;
@@ -74,14 +77,18 @@ CComputeRequest::LookedUpRoad CComputeRequest::LookUpRoad(const Library::LONGPOS
         {
             MORVA_LOG(Warn) << "Compute Request: no road at hand on the engine thread, which does not wait for one";
         }
-        return {nullptr, ERoadLookup::OutOfTime, Root::CString()};
+        return {nullptr, 0, ERoadLookup::OutOfTime, Root::CString()};
     }
     if (found.HasException())
     {
-        return {nullptr, ERoadLookup::Failed, Library::ErrorText(found.GetException()).c_str()};
+        return {nullptr, 0, ERoadLookup::Failed, Library::ErrorText(found.GetException()).c_str()};
     }
-    const RoadPtr road = found.GetValue().road;
-    return {road, road ? ERoadLookup::Found : ERoadLookup::NoRoad, Root::CString()};
+    const RoadAtPosition road = found.GetValue();
+    if (!road.road)
+    {
+        return {};
+    }
+    return {road.road, static_cast<uint64_t>(std::max(road.geometryIndex, 0)), ERoadLookup::Found, Root::CString()};
 }
 
 bool CComputeRequest::IsNAPSet() const

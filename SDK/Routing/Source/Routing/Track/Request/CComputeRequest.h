@@ -46,7 +46,8 @@ public:
     };
     struct LookedUpRoad
     {
-        RoadPtr road;  // null unless found
+        RoadPtr road;            // null unless found
+        uint64_t edgeIndex = 0;  // the index of the road's point that ends the segment nearest to the position
         ERoadLookup outcome = ERoadLookup::NoRoad;
         Root::CString failure;  // the locator's error, for Failed
     };
@@ -64,8 +65,8 @@ public:
     CComputeRequest(const CComputeRequest&) = default;
     CComputeRequest& operator=(const CComputeRequest&) = default;
 
-    // Bound to the road the provided road locator finds at position for the vehicle, or unbound (see LookUpRoad
-    // and GetRoadLookup).
+    // At position, bound to the segment of the road that the provided road locator finds there for the vehicle,
+    // or unbound (see LookUpRoad and GetRoadLookup).
     static CComputeRequest CreateFromPosition(const Library::LONGPOSITION& position, ERouteVehicle vehicle,
                                               EComputeWayPointType type);
     // The road at position that the vehicle may use, from RoadLocatorService: waits at most 1500 ms for it, and not

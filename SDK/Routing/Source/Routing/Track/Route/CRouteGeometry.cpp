@@ -51,7 +51,8 @@ LONGPOSITION RetriveEndPoint(const Track::CWaypoint& waypoint, const LONGPOSITIO
     const size_t n = napPoints.size();
     const auto holds = [&point](const Points& points)
     { return std::find(points.begin(), points.end(), point) != points.end(); };
-    if (request.GetSnappedRoad() != request.GetNAPRoad())
+    // By the roads' ids: the two roads of a request read back are two objects even when they are one road.
+    if (request.IsNAPSet())
     {
         if (holds(napPoints) || holds(geometry.Raw()))
         {
