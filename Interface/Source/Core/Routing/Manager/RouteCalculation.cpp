@@ -61,11 +61,13 @@ Routing::ERouteVehicle PartVehicle(Routing::ERouteVehicle vehicle)
     }
 }
 
-// As the host binds its ends: the request at the position asked for, on the road found there.
-Routing::CComputeRequest RequestAt(const Library::LONGPOSITION& position, const Routing::CComputeRequest::RoadPtr& road,
+// As the host binds its ends: the request at the position asked for, on the road found there, by the segment the
+// route's end is matched back to.
+Routing::CComputeRequest RequestAt(const Library::LONGPOSITION& position, const Routing::RoadAtPosition& found,
                                    const Waypoint& waypoint, Routing::ERouteVehicle vehicle)
 {
-    return Routing::CComputeRequest(road, position, position, 0, Routing::Exact, PartVehicle(vehicle),
+    return Routing::CComputeRequest(found.road, position, position, found.EdgeIndex(), Routing::Exact,
+                                    PartVehicle(vehicle),
                                     Library::Heading::Invalid, Root::CString(waypoint.name), 0.0,
                                     Library::LONGRECT::Invalid);
 }
@@ -167,7 +169,7 @@ void SelectRoads(const ComputeJob& job, const RouteManager::Waypoints& waypoints
             job.routing.FailedCompute(job.id, index == 0 ? kStartWithoutRoad : kWaypointWithoutRoad);
             return;
         }
-        requests.push_back(RequestAt(NavigablePositionOf(*waypoints[index]), found.road, *waypoints[index],
+        requests.push_back(RequestAt(NavigablePositionOf(*waypoints[index]), found, *waypoints[index],
                                      job.settings.m_eVehicle));
     }
     const int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(departure.time_since_epoch()).count();

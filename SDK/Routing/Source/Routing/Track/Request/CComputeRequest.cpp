@@ -9,7 +9,6 @@
 #include "PAL/System/CLowTime.h"
 #include "Root/Source/Log/Log.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace Routing
@@ -88,7 +87,7 @@ CComputeRequest::LookedUpRoad CComputeRequest::LookUpRoad(const Library::LONGPOS
     {
         return {};
     }
-    return {road.road, static_cast<uint64_t>(std::max(road.geometryIndex, 0)), ERoadLookup::Found, Root::CString()};
+    return {road.road, road.EdgeIndex(), ERoadLookup::Found, Root::CString()};
 }
 
 bool CComputeRequest::IsNAPSet() const

@@ -5,6 +5,7 @@
 #include "Library/Source/Async/CFutureFwd.h"
 #include "Library/Source/Geo/LongPosition.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace MapReader
@@ -21,6 +22,9 @@ struct RoadAtPosition
     std::shared_ptr<MapReader::IRoadExtended> road;  // null when no road was found
     Library::LONGPOSITION position;
     int geometryIndex = 0;
+
+    // The segment as a request holds it.
+    uint64_t EdgeIndex() const { return geometryIndex > 0 ? static_cast<uint64_t>(geometryIndex) : 0; }
 };
 
 // What routing needs of a reverse geocoder: the road at a position. Start-up provides the search module's reverse
