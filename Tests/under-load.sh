@@ -9,11 +9,12 @@
 # With --own-load the command itself is the load: it runs again and again in as many processes at once as there are
 # cores and one more, each beside the others, and no busy loop spins (for a command that keeps its core busy, such
 # as fuzz runs: the cores do the runs' work instead of the loops', so a budget holds more of them).
-# With --rounds the suites run N times in all, in twice as many processes at once as there are cores (suites that mostly
-# wait on sockets and timers, a tenth of a core each, leave the cores to the loops): the same exits on 2 cores as on 15,
-# and the loops spin for the rounds' time, not for a budget. Each run of a timed budget or of rounds has 300 s, so that
-# a hung one is named within it. With a budget of 0 (one round) a run is judged by its results alone, however long the
-# load makes it: the caller's time limit is the guard of a hang.
+# With --rounds the suites run N times in all, each round in a process of its own, all at once (suites that mostly wait
+# on sockets and timers, a tenth of a core each, leave the cores to the loops): the same exits beside the same others
+# on 2 cores as on 15, and the loops spin for one round's time, not for a budget nor for rounds one after another.
+# Each run of a timed budget or of rounds has 300 s, so that a hung one is named within it. With a budget of 0 (one
+# round) a run is judged by its results alone, however long the load makes it: the caller's time limit is the guard
+# of a hang.
 set -euo pipefail
 
 usage() {
@@ -100,12 +101,12 @@ rounds() {
 
 processes=1
 $own_load && processes=$(( $(nproc) + 1 ))
-(( rounds_wanted > 0 )) && processes=$(( 2 * $(nproc) < rounds_wanted ? 2 * $(nproc) : rounds_wanted ))
+(( rounds_wanted > 0 )) && processes=$rounds_wanted
 workers=()
 for (( p = 0; p < processes; ++p )); do
-  # The rounds wanted, shared out: process p runs rounds p, p + processes, ...
+  # One round each of the rounds wanted.
   share=0
-  (( rounds_wanted > 0 )) && share=$(( (rounds_wanted - p + processes - 1) / processes ))
+  (( rounds_wanted > 0 )) && share=1
   rounds "$logs/$p" "$share" &
   workers+=("$!")
 done
