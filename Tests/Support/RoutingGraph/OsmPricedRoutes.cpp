@@ -298,8 +298,9 @@ struct OsmPricedRoutes::Graph
     // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
     // from each element within its 3 km whatever the road, or begun where the drive enters a local road from a named
     // one; the length of the element entered counts, the one the drive returns on too. A return ends the stretch; one
-    // whose detour (before the element returned on) is shorter than kShortestShortCut, or heading against the element
-    // left (a loop to turn round), costs nothing.
+    // over another main road, whose detour skips nothing through local roads, costs nothing; nor does one whose detour
+    // (before the element returned on) is shorter than kShortestShortCut, one heading against the element left (a
+    // loop to turn round) or one onto the very element left (a loop round the block to drive it again).
     double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, Drive& drive) const
     {
         const OsmCarRules::Data::Way& from = WayOf(in);
@@ -311,13 +312,13 @@ struct OsmPricedRoutes::Graph
             stretch = Stretch{from.name, in, metres};
         else
             stretch.reset();
-        if (!stretch || stretch->left.empty() || from.roadClass != kLocalRoads || to.roadClass == kLocalRoads ||
-            to.name != stretch->left)
+        if (!stretch || stretch->left.empty() || to.roadClass == kLocalRoads || to.name != stretch->left)
             return 0.0;
         const double stretchMetres = stretch->metres;
         const Directed leftBy = stretch->leftBy;
         stretch.reset();
-        if (stretchMetres - metres < kShortestShortCut || HeadsAgainst(out, leftBy))
+        if (from.roadClass != kLocalRoads || stretchMetres - metres < kShortestShortCut || HeadsAgainst(out, leftBy) ||
+            out / 2 == leftBy / 2)
             return 0.0;
         const double price = kShortCutFactor * std::trunc(stretchMetres) / kShortCutSpeed;
         ++drive.shortCuts;
