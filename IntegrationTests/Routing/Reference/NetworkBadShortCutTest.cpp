@@ -15,6 +15,16 @@
 //      G-----H  I-----J
 //      |     |  |     |
 //   A--B-----C--D-----E--F
+//
+// From a start: Bend runs P-K-Q-M-U-V, one element from P to Q; local roads Q-R-U cut off its bend Q-M-U, and
+// U-V heads on eastwards as P-Q does, but against the start's piece K-Q. A return that heads against the road left
+// is a loop to turn round, measured from where the drive entered the element left, as the search measures it.
+//
+//       M-----U
+//       |     |'-V
+//       Q-----R
+//      /
+//   P-K
 #include "Support/RoutingGraph/NetworkCarRules.h"
 #include "Support/RoutingGraph/OsmPricedRoutes.h"
 
@@ -39,6 +49,8 @@ const std::map<char, MapBuilder::GeoPoint> kPlaces = {
     {'X', {1010300, 4500150}}, {'Y', {1010000, 4500150}}, {'A', {1020000, 4500000}}, {'B', {1020300, 4500000}},
     {'C', {1020600, 4500000}}, {'D', {1020900, 4500000}}, {'E', {1021200, 4500000}}, {'F', {1021500, 4500000}},
     {'G', {1020300, 4500150}}, {'H', {1020600, 4500150}}, {'I', {1020900, 4500150}}, {'J', {1021200, 4500150}},
+    {'P', {1030000, 4500000}}, {'K', {1030400, 4499900}}, {'Q', {1030450, 4500100}}, {'M', {1030450, 4500400}},
+    {'U', {1030700, 4500400}}, {'V', {1030800, 4500300}}, {'R', {1030700, 4500100}},
 };
 
 Library::LONGPOSITION At(char place)
@@ -120,5 +132,12 @@ TEST(NetworkBadShortCutTest, AReturnOverAnotherMainRoadEndsTheStretch)
     EXPECT_EQ(drive.shortCuts, 1u);
     // 15 times the stretch from D at 20 km/h, in seconds; carried on from B it was twice that.
     EXPECT_NEAR(drive.shortCutSeconds, 15.0 * std::trunc(Metres("DIJEF")) / 20'000.0 * 3600.0, 3.0);
+}
+
+TEST(NetworkBadShortCutTest, AReturnAgainstTheStartsPieceOfTheRoadLeftIsNoShortCut)
+{
+    const std::vector<Road> roads = {{"PKQMUV", "Bend"}, {"QR", nullptr}, {"RU", nullptr}};
+    EXPECT_EQ(FastestAlong(roads, "KQRUV").shortCuts, 0u);
+    EXPECT_EQ(FastestAlong(roads, "PKQRUV").shortCuts, 1u);
 }
 }  // namespace
