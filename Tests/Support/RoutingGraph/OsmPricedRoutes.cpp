@@ -70,12 +70,13 @@ struct Ends
 };
 // The restrictions over via ways a drive is under: each one's index and how many of its via ways it has driven.
 using Progress = std::vector<std::pair<size_t, size_t>>;
-// Since a drive left a road for a local one: that road's name, the element it left by and the metres of the
-// elements entered since.
+// Since a drive left a road for a local one: that road's name, the element it left by and the node of it the drive
+// entered at, and the metres of the elements entered since.
 struct Stretch
 {
     std::string left;
     size_t leftBy = 0;  // a Directed
+    size_t enteredAt = 0;
     double metres = 0.0;
 };
 }  // namespace
@@ -281,26 +282,28 @@ struct OsmPricedRoutes::Graph
     }
 
     // Whether one element's chord (its first node to its last, in driving order, in map units) heads against the
-    // other's, as the search measures a return that turns round.
-    bool HeadsAgainst(Directed a, Directed b) const
+    // other's from the node the drive entered it at (the start on its first), as the search measures a return that
+    // turns round.
+    bool HeadsAgainst(Directed a, Directed b, size_t bEnteredAt) const
     {
-        const auto chord = [&](Directed d)
+        const auto chord = [&](Directed d, size_t from)
         {
-            const Library::LONGPOSITION& first = data.positionOf.at(NodeOf(d, 0));
+            const Library::LONGPOSITION& first = data.positionOf.at(NodeOf(d, from));
             const Library::LONGPOSITION& last = data.positionOf.at(NodeOf(d, Nodes(d) - 1));
             return std::pair<int64_t, int64_t>{int64_t(last.lX) - first.lX, int64_t(last.lY) - first.lY};
         };
-        const auto [ax, ay] = chord(a);
-        const auto [bx, by] = chord(b);
+        const auto [ax, ay] = chord(a, 0);
+        const auto [bx, by] = chord(b, bEnteredAt);
         return ax * bx + ay * by < 0;
     }
 
     // What entering the next element adds as a bad short cut, the stretch carried on as the search carries it: on
     // from each element within its 3 km whatever the road, or begun where the drive enters a local road from a named
     // one; the length of the element entered counts, the one the drive returns on too. A return ends the stretch; one
-    // whose detour (before the element returned on) is shorter than kShortestShortCut, or heading against the element
-    // left (a loop to turn round), costs nothing.
-    double ShortCut(std::optional<Stretch>& stretch, Directed in, Directed out, Drive& drive) const
+    // over another main road, whose detour skips nothing through local roads, costs nothing; nor does one whose detour
+    // (before the element returned on) is shorter than kShortestShortCut, one heading against the element left (a
+    // loop to turn round) or one onto the very element left (a loop round the block to drive it again).
+    double ShortCut(std::optional<Stretch>& stretch, Directed in, size_t enteredAt, Directed out, Drive& drive) const
     {
         const OsmCarRules::Data::Way& from = WayOf(in);
         const OsmCarRules::Data::Way& to = WayOf(out);
@@ -308,16 +311,17 @@ struct OsmPricedRoutes::Graph
         if (stretch && stretch->metres <= kShortCutStretch)
             stretch->metres += metres;
         else if (from.roadClass != kLocalRoads && to.roadClass == kLocalRoads && !from.name.empty())
-            stretch = Stretch{from.name, in, metres};
+            stretch = Stretch{from.name, in, enteredAt, metres};
         else
             stretch.reset();
-        if (!stretch || stretch->left.empty() || from.roadClass != kLocalRoads || to.roadClass == kLocalRoads ||
-            to.name != stretch->left)
+        if (!stretch || stretch->left.empty() || to.roadClass == kLocalRoads || to.name != stretch->left)
             return 0.0;
         const double stretchMetres = stretch->metres;
         const Directed leftBy = stretch->leftBy;
+        const size_t leftEnteredAt = stretch->enteredAt;
         stretch.reset();
-        if (stretchMetres - metres < kShortestShortCut || HeadsAgainst(out, leftBy))
+        if (from.roadClass != kLocalRoads || stretchMetres - metres < kShortestShortCut ||
+            HeadsAgainst(out, leftBy, leftEnteredAt) || out / 2 == leftBy / 2)
             return 0.0;
         const double price = kShortCutFactor * std::trunc(stretchMetres) / kShortCutSpeed;
         ++drive.shortCuts;
@@ -414,7 +418,7 @@ struct OsmPricedRoutes::Graph
         const std::optional<double> added = Transition(in, from, out, ends, pricing, drive);
         if (!added || pricing == Shortest || data.walker)
             return added;
-        return *added + ShortCut(stretch, in, out, drive);
+        return *added + ShortCut(stretch, in, from, out, drive);
     }
 };
 

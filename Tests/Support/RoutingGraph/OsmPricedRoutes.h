@@ -30,12 +30,14 @@ namespace MorvaTest::RoutingGraph
 // penalty's time; the pieces a route runs from its ends to the first element, which carry no speed of their own, the
 // route model also slows by their class, and the reference does not. The best drive is a Dijkstra over directed
 // elements, exact for these costs but one: the search's bad short cut, a return onto a named road left for a class-4
-// stretch of 100 m to 3 km, not heading against the element left (a loop to turn round), costs 15 times the stretch at
-// 20 km/h (fastest only). Its stretch rides with the cheapest drive to each element, as the search's one label per
-// element carries it (a drive on such a stretch apart from one on none); so the best drive's cost is the price of its
-// own points, and where overlapping ways lay one step on two elements the price takes the cheaper. Over a walker's
-// rules the walker's costs hold instead, whatever the pricing: the length, 10% dearer where paved, 50 times on
-// motorways and links, 1.5 times where cars may go, nothing for junctions and turns; durations at 4 km/h.
+// stretch of 100 m to 3 km, not heading against the element left from where the drive entered it (a loop to turn
+// round) nor onto that element itself (a loop round the block), costs 15 times the stretch at 20 km/h (fastest only);
+// a return over another main road ends the stretch at no cost. Its stretch rides with the cheapest drive to each
+// element, as the search's one label per element carries it (a drive on such a stretch apart from one on none); so
+// the best drive's cost is the price of its own points, and where overlapping ways lay one step on two elements the
+// price takes the cheaper. Over a walker's rules the walker's costs hold instead, whatever the pricing: the length,
+// 10% dearer where paved, 50 times on motorways and links, 1.5 times where cars may go, nothing for junctions and
+// turns; durations at 4 km/h.
 //
 //   const OsmPricedRoutes priced(rules);
 //   const auto best = priced.Best(from, to, OsmPricedRoutes::Fastest);     // the cheapest drive
