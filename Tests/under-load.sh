@@ -97,7 +97,6 @@ rounds() {
   done
   echo "passed $rounds" >"$log"
 }
-# A process that ended with no line of its own counts as failed, none of its rounds passed.
 
 processes=1
 $own_load && processes=$(( $(nproc) + 1 ))
@@ -112,14 +111,21 @@ for (( p = 0; p < processes; ++p )); do
 done
 passed=0
 failed=0
+# A process that ended with no line of its own (killed) counts as failed, none of its rounds passed; the others are
+# still waited for.
 for (( p = 0; p < processes; ++p )); do
   wait "${workers[p]}" || true
-  last="$(tail -n 1 "$logs/$p" 2>/dev/null)"
-  if [[ "$last" != passed* ]]; then
-    head -n -1 "$logs/$p" 2>/dev/null
+  last="$(tail -n 1 "$logs/$p" 2>/dev/null || true)"
+  if [[ ! "$last" =~ ^(passed|failed)\ ([0-9]+)$ ]]; then
+    echo "process $((p + 1)) of the run ended without its result"
+    failed=$((failed + 1))
+    continue
+  fi
+  if [[ "${BASH_REMATCH[1]}" == failed ]]; then
+    head -n -1 "$logs/$p"
     failed=$((failed + 1))
   fi
-  passed=$((passed + ${last##* }))
+  passed=$((passed + BASH_REMATCH[2]))
 done
 echo "$passed passed, $failed failed"
 (( failed == 0 ))
