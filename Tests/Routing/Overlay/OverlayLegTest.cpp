@@ -65,10 +65,15 @@ protected:
     void ExpectRoutedOverOverlay(const std::string& from, const std::string& to, const std::string& path)
     {
         SCOPED_TRACE(from + " to " + to);
-        const OverlayOutcome overlay = OverOverlay(this->RequestOn(from), this->RequestOn(to));
+        ExpectRoutedOverOverlay(this->RequestOn(from), this->RequestOn(to), path);
+    }
+    void ExpectRoutedOverOverlay(const Routing::CComputeRequest& from, const Routing::CComputeRequest& to,
+                                 const std::string& path)
+    {
+        const OverlayOutcome overlay = OverOverlay(from, to);
         EXPECT_EQ(overlay.fallback, "");
         EXPECT_EQ(overlay.path, path);
-        EXPECT_EQ(Searched(this->RequestOn(from), this->RequestOn(to)), path);
+        EXPECT_EQ(Searched(from, to), path);
     }
 
     // The leg searched over the whole graph, the reference.
@@ -217,6 +222,18 @@ TEST_F(OverlayLegTest, ABanOverAViaRoadIsDrivenRoundAsTheSearchDrives)
     LoadViaRoadBan();
     ExpectRoutedOverOverlay("AB", "DE", "BD DE");
     ExpectRoutedOverOverlay("AB", "CE", "BD DE CE");
+}
+
+// A start at B keeps no ban of the road it is bound to: it drives on over BC onto CE, as the search does, where a
+// start on AB goes round by D.
+//
+//   A---B---C---F
+//       |   |
+//       D---E
+TEST_F(OverlayLegTest, AStartAtTheBansFirstJunctionKeepsNoBanOverAViaRoad)
+{
+    LoadViaRoadBan();
+    ExpectRoutedOverOverlay(RequestAt('B', "AB"), RequestOn("DE"), "BC CE DE");
 }
 
 // From AB over BC the turn onto CE is banned: the turn from AB leads onto a node of BC's own for that way in, whose

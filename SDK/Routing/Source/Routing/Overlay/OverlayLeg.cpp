@@ -7,6 +7,7 @@
 #include "Routing/Source/Routing/Overlay/OverlayCorridor.h"
 #include "Routing/Source/Routing/Overlay/OverlayQuery.h"
 #include "Routing/Source/Routing/Overlay/StartSideReach.h"
+#include "Routing/Source/Routing/Overlay/TurnPricer.h"
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
@@ -192,12 +193,15 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         return {false, refusal, {}, {}};
     const OverlayTopology& topology = metric.Topology();
     const RouteComputeBase::FirstMoves moves = search.StartMoves();
+    // After the start's own road, which the search's manoeuvres over via roads may begin with: not from a start at a
+    // junction, which keeps no ban of its road, nor where the turns keep no such bans.
+    const ComputeEndpointInfo& start = search.Endpoints().m_fromInfo;
+    const bool afterTheStartsRoad = TurnPricer::KeepsViaRoadBans(search.Settings()) && !start.m_place.AtJunction();
     std::vector<QueryEnd> sources;
     for (const RouteComputeBase::PricedRoad& move : moves.roads)
     {
-        // After the start's own road, which the search's manoeuvres over via roads may begin with.
         if (const std::optional<uint32_t> node = topology.NodeOf(move.road))
-            sources.push_back({topology.EnteredFrom(search.Endpoints().m_fromInfo.m_nOldId, *node), move.cost});
+            sources.push_back({afterTheStartsRoad ? topology.EnteredFrom(start.m_nOldId, *node) : *node, move.cost});
     }
     const std::vector<QueryEnd> targets = TargetsOf(search, topology);
 

@@ -29,7 +29,7 @@ TurnPricer::TurnPricer(MapReaderServiceProvider& provider, const Routing::CRoute
                        const Routing::CAvoids& avoids, uint32_t costScale, bool endInRoadBlock,
                        std::shared_ptr<const OverlayTopology> topology)
     : m_pTopology(std::move(topology)), m_settings(settings), m_avoids(avoids),
-      m_bKeepsViaRoadBans(settings.m_routingSettings.m_eVehicle != Routing::Pedestrian && !settings.m_bIgnoreProhibited)
+      m_bKeepsViaRoadBans(KeepsViaRoadBans(settings))
 {
     m_settings.m_eGraphLevels = Routing::CRouteComputeSettings::EGraphLevels::Level0;
     LoadAdjacentElements loader(provider.Junctions(), &m_avoids, m_settings.m_bIgnoreOneWays);
@@ -43,6 +43,11 @@ TurnPricer::TurnPricer(MapReaderServiceProvider& provider, const Routing::CRoute
         Car::CarRoadFilters{std::move(loader), Car::TruckRoadFilter(provider, m_settings.m_routingSettings)});
     m_pCosts = Car::MakeCarCostChain(provider, m_avoids, m_settings,
                                      {costScale, endInRoadBlock, false, &m_dClosestDistance, &m_nVisited});
+}
+
+bool TurnPricer::KeepsViaRoadBans(const Routing::CRouteComputeSettings& settings)
+{
+    return settings.m_routingSettings.m_eVehicle != Routing::Pedestrian && !settings.m_bIgnoreProhibited;
 }
 
 TurnPricer::~TurnPricer() = default;

@@ -40,6 +40,9 @@ public:
     // Throws what the search's reads throw.
     void TurnsOf(uint32_t node, std::vector<Turn>& turns);
 
+    // Whether the settings' turns keep the prohibited manoeuvres over via roads (a car's, unless it ignores bans).
+    static bool KeepsViaRoadBans(const Routing::CRouteComputeSettings& settings);
+
 private:
     std::shared_ptr<const OverlayTopology> m_pTopology;
     Routing::CRouteComputeSettings m_settings;
