@@ -267,7 +267,7 @@ TEST_F(CEngineContextMapsTest, WorkOnTheReaderPoolEndsBeforeTheReaderGoes)
     Library::LFThreadPool& pool = m_manager->GetThreadPool();
     const MorvaTest::MapsReleasedFlag released(m_manager->m_signals);
     std::promise<void> started;
-    std::atomic<bool> read{false};
+    std::atomic<bool> readOverMaps{false};  // with the maps still there
     pool.Post(
         [&]
         {
@@ -275,11 +275,11 @@ TEST_F(CEngineContextMapsTest, WorkOnTheReaderPoolEndsBeforeTheReaderGoes)
             while (!pool.QueueDone() && !released.IsSet())
                 std::this_thread::sleep_for(1ms);
             reader.GetRoadLodRange();
-            read = true;
+            readOverMaps = !released.IsSet();
         });
     started.get_future().wait();
     m_manager.reset();
     m_engine.reset();
-    EXPECT_TRUE(read);
+    EXPECT_TRUE(readOverMaps);
 }
 }  // namespace

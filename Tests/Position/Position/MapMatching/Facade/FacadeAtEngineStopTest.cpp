@@ -46,7 +46,7 @@ TEST_F(FacadeAtEngineStopTest, APassOnThePoolEndsBeforeTheMapsGoAndAQueuedOneNev
     Library::LFThreadPool& pool = m_engine->CommonPool();
     const MorvaTest::MapsReleasedFlag released(m_manager->m_signals);
     std::promise<void> started;
-    std::atomic<bool> measured{false};
+    std::atomic<bool> measuredOverMaps{false};  // with the maps still there
     std::atomic<bool> queuedRan{false};
     pool.Post(
         [&]
@@ -55,14 +55,14 @@ TEST_F(FacadeAtEngineStopTest, APassOnThePoolEndsBeforeTheMapsGoAndAQueuedOneNev
             while (!pool.QueueDone() && !released.IsSet())
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             facade->GetNetworkDistance(candidates[0].front().node, candidates[1].front().node, meter_t(1000.0));
-            measured = true;
+            measuredOverMaps = !released.IsSet();
         });
     pool.Post([&] { queuedRan = true; });
     started.get_future().wait();
     m_manager.reset();
     m_engine.reset();
 
-    EXPECT_TRUE(measured);
+    EXPECT_TRUE(measuredOverMaps);
     EXPECT_FALSE(queuedRan);
 }
 }  // namespace
