@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Tests/under-load.sh --rounds over stand-in suites, on one core (one busy loop, two processes): the rounds asked for
-# run in all, each suite in each; a failed round fails the run with its output and names the suite; a process of the
-# run that ends without a word of its own (killed) counts as failed, and the others are still waited for and counted;
-# bad arguments are refused with the usage.
+# Tests/under-load.sh --rounds over stand-in suites, on one core (one busy loop, a process per round): the rounds
+# asked for run in all, each suite in each; a failed round fails the run with its output and names the suite; a
+# process of the run that ends without a word of its own (killed) counts as failed, and the others are still waited
+# for and counted; bad arguments are refused with the usage.
 #   Tests/scripts/under-load-test.sh
 set -euo pipefail
 source_root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -57,11 +57,11 @@ expect() {
 run --rounds 3 ./pass A ./pass B
 expect 0 "3 passed, 0 failed" 6
 run --rounds 4 ./fail A
-expect 1 "0 passed, 2 failed" 2
+expect 1 "0 passed, 4 failed" 4
 grep -qF "the stand-in broke" <<<"$output" || fail "the failed round's output is not shown"
 grep -qF "round 1: ./fail --gtest_filter=A failed under load" <<<"$output" || fail "the failed suite is not named"
 run --rounds 4 ./vanish A
-expect 1 "2 passed, 1 failed" 3
+expect 1 "3 passed, 1 failed" 4
 for arguments in "--rounds 0 ./pass A" "--rounds x ./pass A" "--rounds 2 ./pass" "--rounds 2 -- ./pass"; do
   # shellcheck disable=SC2086
   run $arguments
