@@ -126,12 +126,26 @@ TEST(CCoordinateTest, ThePositionCodeNarrowsARectangle)
     const LONGPOSITION centre = CCoordinate::Convert("@BAA");
     EXPECT_EQ(centre.lX, (rect->lLeft + rect->lRight) / 2);
     EXPECT_EQ(centre.lY, (rect->lTop + rect->lBottom) / 2);
-    // A code long enough for its bounds to cross still names a place on the earth, which its title reads back to.
-    const LONGPOSITION crossed = CCoordinate::Convert("@B2AJN88B2A9KZ");
-    ASSERT_TRUE(crossed.IsValid());
-    EXPECT_GE(crossed.lX, -18000000);
-    EXPECT_LT(crossed.lX, 18000000);
-    EXPECT_TRUE(CCoordinate::Convert(CCoordinate::Convert(crossed)).IsValid());
+    // A code longer than a unit's precision names that unit: a place on the earth, which its title reads back to
+    // (halved on, the bounds crossed and drifted: 90.00018 degrees south, 180 west taken as a wrap to the meridian).
+    for (const char* longer : {"@B2AJN88B2A9KZ", "@AAAAAAAAAAOOOOOOOOOOOOOOOOOAAAAAAAAAAAAAAAAA"})
+    {
+        SCOPED_TRACE(longer);
+        const std::optional<Library::LONGRECT> unit = Search::GridNotations::FormatPositionCode(longer);
+        ASSERT_TRUE(unit.has_value());
+        EXPECT_LE(unit->lLeft, unit->lRight);
+        EXPECT_LE(unit->lBottom, unit->lTop);
+        const LONGPOSITION place = CCoordinate::Convert(longer);
+        ASSERT_TRUE(place.IsValid());
+        EXPECT_GE(place.lX, -18000000);
+        EXPECT_LT(place.lX, 18000000);
+        EXPECT_GE(place.lY, -9000000);
+        EXPECT_LT(place.lY, 9000000);
+        const LONGPOSITION back = CCoordinate::Convert(CCoordinate::Convert(place));
+        ASSERT_TRUE(back.IsValid());
+        EXPECT_NEAR(back.lX, place.lX, 15);
+        EXPECT_NEAR(back.lY, place.lY, 15);
+    }
     for (const char* refused : {"@AB", "@AB6D", "@ABGD", "@abcd", "ABCDE", "@AB\xC3\x84"})
     {
         SCOPED_TRACE(refused);

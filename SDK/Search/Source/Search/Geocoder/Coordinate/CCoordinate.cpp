@@ -52,13 +52,8 @@ Library::LONGPOSITION CCoordinate::Convert(const Root::CString& text)
     }
     if (const std::optional<Library::LONGRECT> code = GridNotations::FormatPositionCode(trimmed))
     {
-        int64_t x = (int64_t(code->lLeft) + code->lRight) / 2;
-        // Bounds that crossed wrap round the antimeridian: their centre lies half the earth away, on the earth.
-        if (code->lLeft > code->lRight)
-            x += 18000000;
-        if (x >= 18000000)
-            x -= 36000000;
-        return {static_cast<int32_t>(x), static_cast<int32_t>((int64_t(code->lTop) + code->lBottom) / 2)};
+        return {static_cast<int32_t>((int64_t(code->lLeft) + code->lRight) / 2),
+                static_cast<int32_t>((int64_t(code->lTop) + code->lBottom) / 2)};
     }
     return Library::LONGPOSITION::Invalid;
 }

@@ -152,11 +152,12 @@ std::optional<Library::LONGRECT> FormatPositionCode(const Root::CString& text)
             return std::nullopt;
         for (int bit = 0; bit < 5; ++bit, axis ^= 1)
         {
-            // In 64 bits: once a range is narrower than a unit its bounds cross and keep moving.
+            // A range of one unit is as narrow as a position goes: halved further its bounds would cross and drift
+            // off the earth, so a longer code names the same unit.
             const int64_t middle = (int64_t(low[axis]) + high[axis]) >> 1;
             if ((value >> bit) & 1)
                 low[axis] = static_cast<int32_t>(middle);
-            else
+            else if (middle - 1 >= low[axis])
                 high[axis] = static_cast<int32_t>(middle - 1);
         }
     }
