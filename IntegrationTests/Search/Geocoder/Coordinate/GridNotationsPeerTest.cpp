@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -103,5 +106,75 @@ TEST(GridNotationsPeerTest, GeorefReferencesAtEveryPrecision)
                                    cornerLongitude);
             }
         });
+}
+
+// Every 100 km square of every band in the zones beside the antimeridian, the three column sets and a zone at the
+// prime meridian. The peer accepts squares up to some way outside their band and checks each column; the engine
+// accepts a row that reaches into the band anywhere in the zone. Both take a square to the same place.
+TEST(GridNotationsPeerTest, EverySquareOfABandIsWhereThePeerPutsIt)
+{
+    const std::string bands = "CDEFGHJKLMNPQRSTUVWX";
+    const std::string letters = "ABCDEFGHJKLMNPQRSTUVWXYZ";
+    for (const int zone : {1, 2, 3, 31, 60})
+    {
+        for (size_t band = 0; band < bands.size(); ++band)
+        {
+            const double south = -80.0 + 8 * band;
+            const double north = band + 1 == bands.size() ? 84 : south + 8;
+            for (const char column : letters)
+            {
+                for (const char row : letters.substr(0, 20))
+                {
+                    char text[16];
+                    std::snprintf(text, sizeof(text), "%02d%c%c%c55", zone, bands[band], column, row);
+                    SCOPED_TRACE(text);
+                    std::optional<std::pair<double, double>> peer;
+                    try
+                    {
+                        int peerZone = 0;
+                        bool peerNorth = false;
+                        double x = 0;
+                        double y = 0;
+                        int precision = 0;
+                        GeographicLib::MGRS::Reverse(text, peerZone, peerNorth, x, y, precision, /*centerp=*/false);
+                        double latitude = 0;
+                        double longitude = 0;
+                        GeographicLib::UTMUPS::Reverse(peerZone, peerNorth, x, y, latitude, longitude);
+                        peer.emplace(latitude, longitude);
+                    }
+                    catch (const GeographicLib::GeographicErr&)
+                    {
+                    }
+                    const Library::LONGPOSITION found = Search::CCoordinate::Convert(Root::CString(text));
+                    if (found.IsValid())
+                    {
+                        // On the earth, and its title reads back.
+                        EXPECT_GE(found.lX, -18000000);
+                        EXPECT_LT(found.lX, 18000000);
+                        const Library::LONGPOSITION back =
+                            Search::CCoordinate::Convert(Search::CCoordinate::Convert(found));
+                        EXPECT_LE(std::abs(back.lX - found.lX), 15);
+                        EXPECT_LE(std::abs(back.lY - found.lY), 15);
+                    }
+                    if (found.IsValid() && peer)
+                    {
+                        // The series strays up to 1.2 km from the exact projection far off the central meridian.
+                        const double eastKm = std::remainder(found.lX / 1e5 - peer->second, 360.0) * 111.2 *
+                                              std::cos(peer->first / 57.29577951308232);
+                        EXPECT_LT(std::hypot(eastKm, (found.lY / 1e5 - peer->first) * 111.2), 1.2);
+                    }
+                    else if (found.IsValid())
+                    {
+                        EXPECT_GT(found.lY / 1e5, south - 1);
+                        EXPECT_LT(found.lY / 1e5, north + 1);
+                    }
+                    else if (peer)
+                    {
+                        EXPECT_TRUE(peer->first < south || peer->first > north) << peer->first;
+                    }
+                }
+            }
+        }
+    }
 }
 }  // namespace

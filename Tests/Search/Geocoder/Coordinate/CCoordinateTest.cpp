@@ -89,6 +89,9 @@ const Case kGridNotations[] = {
     {"00UXP0500", kNone},
     {"61UXP0500", kNone},
     {"33UXP000000000000", kNone},
+    // An MGRS column of another zone's set, a row north of its band (past the pole in the series).
+    {"01DLD22", kNone},
+    {"33XSU43", kNone},
 };
 
 TEST(CCoordinateTest, LatitudeAndLongitudeInEveryForm)
@@ -111,6 +114,15 @@ TEST(CCoordinateTest, GridReferencesAndLocators)
     EXPECT_LT(metre.lY, 4000000);
     EXPECT_GT(metre.lX, -7800000);
     EXPECT_LT(metre.lX, -7200000);
+    // Zone 1's western squares lie across the antimeridian, at 176° east.
+    const LONGPOSITION across = CCoordinate::Convert("01DAG89");
+    EXPECT_GT(across.lX, 17500000);
+    EXPECT_LT(across.lX, 17700000);
+    // A row at the southern edge of band E, where the band's southern parallel dips at the zone's edge: 64.3° south,
+    // not 2000 km north of it.
+    const LONGPOSITION edge = CCoordinate::Convert("01EBJ55");
+    EXPECT_GT(edge.lY, -6450000);
+    EXPECT_LT(edge.lY, -6420000);
 }
 
 // Each character of the code halves longitude and latitude in turn, five bits at a time, lowest bit first.

@@ -22,10 +22,14 @@ constexpr std::string_view kMgrsColumns = kGridLetters;
 constexpr std::string_view kMgrsBands = "CDEFGHJKLMNPQRSTUVWX";
 constexpr std::string_view kMgrsRowsOdd = "ABCDEFGHJKLMNPQRSTUV";
 constexpr std::string_view kMgrsRowsEven = "FGHJKLMNPQRSTUVABCDE";
-// By band, C to X: the base of its 2000 km segment and its southern limit, in millions of metres of northing.
+// By band, C to X: the base of its 2000 km segment, and the first and the last 100 km row that reach into it, in
+// millions of metres of northing. A band's edge is a parallel, which lies further from the equator at the zone's
+// edges than on its central meridian.
 constexpr std::array<double, 20> kBandSegmentBase = {0, 2, 2, 2, 4, 4, 6, 6, 8, 8, 0, 0, 0, 2, 2, 4, 4, 6, 6, 6};
-constexpr std::array<double, 20> kBandSouthernLimit = {1.1, 2.0, 2.9, 3.8, 4.7, 5.6, 6.5, 7.3, 8.2, 9.1,
+constexpr std::array<double, 20> kBandSouthernLimit = {1.1, 2.0, 2.8, 3.7, 4.6, 5.5, 6.4, 7.3, 8.2, 9.1,
                                                        0.0, 0.8, 1.7, 2.6, 3.5, 4.4, 5.3, 6.2, 7.0, 7.9};
+constexpr std::array<double, 20> kBandNorthernLimit = {2.0, 2.9, 3.7, 4.6, 5.5, 6.4, 7.3, 8.2, 9.1, 9.9,
+                                                       0.8, 1.7, 2.6, 3.5, 4.4, 5.3, 6.2, 7.1, 7.9, 9.3};
 // Digits of easting and of northing: 5 is a metre.
 constexpr size_t kMaxMgrsDigits = 5;
 // The position code's alphabet: A to Z without G, then 2 to 9 without 6; each character five bits.
@@ -126,11 +130,18 @@ Library::LONGPOSITION FormatMgrs(const Root::CString& text)
     // I and O are in no alphabet, and zones run from 1 to 60.
     if (zone < 1 || zone > 60 || band < 0 || column < 0 || row < 0 || precision > kMaxMgrsDigits)
         return Library::LONGPOSITION::Invalid;
+    // Zones take their columns from three sets of eight letters in turn (A-H, J-R, S-Z): another set's letter
+    // names no square of the zone.
+    if (column / 8 != (zone - 1) % 3)
+        return Library::LONGPOSITION::Invalid;
     const double scale = std::pow(10.0, double(5 - precision));
     const double easting = (column % 8 + 1) * 100000.0 + std::stoi(groups[5].substr(0, precision)) * scale;
     double segment = kBandSegmentBase[band] + row / 10.0;
     if (segment < kBandSouthernLimit[band])
         segment += 2;
+    // A row north of the band is in no square of it: the series would take it past the band, even the pole.
+    if (segment > kBandNorthernLimit[band])
+        return Library::LONGPOSITION::Invalid;
     double northing = segment * 1000000 + std::stoi(groups[5].substr(precision)) * scale;
     if (groups[2][0] < 'N')
         northing -= 10000000;
@@ -191,6 +202,8 @@ Library::LONGPOSITION UtmToLatLon(double northing, double easting, int zone)
         (d - (1 + 2 * t1 + c1) * d2 * d / 6 + (5 - 2 * c1 + 28 * t1 - 3 * c1 * c1 + 8 * ep2 + 24 * t1 * t1) * d2 *
                                                   d2 * d / 120) /
         cosPhi;
-    return CoordinateText::ToPosition(6.0 * zone - 183 + longitude * kDegreesPerRadian, latitude * kDegreesPerRadian);
+    // The squares of the zones beside the antimeridian reach across it.
+    const double degreesEast = std::remainder(6.0 * zone - 183 + longitude * kDegreesPerRadian, 360.0);
+    return CoordinateText::ToPosition(degreesEast == 180 ? -180 : degreesEast, latitude * kDegreesPerRadian);
 }
 }  // namespace Search::GridNotations

@@ -13,7 +13,8 @@
 //                     longitude and of latitude, 2 to 5 digits each (the digits past the second are decimals)
 //   Maidenhead        JN88NC41, JN88NC41AB, JN88NC41AB12 (upper case): the centre of the smallest square
 //   MGRS / USNG       33UXP0500, 33U XP 05000 00000: a two-digit zone 1 to 60, the latitude band, the 100 km
-//                     column and row letters (never I or O), then 1 to 5 digits each of easting and northing
+//                     column (of the zone's set) and row (one that reaches into the band) letters, never I or O,
+//                     then 1 to 5 digits each of easting and northing
 //   position code     "@" and at least three characters of the 32-letter code alphabet, five bits each
 namespace Search::GridNotations
 {
