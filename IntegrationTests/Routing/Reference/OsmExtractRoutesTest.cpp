@@ -655,25 +655,30 @@ TEST_F(OsmExtractRoutesRoundABanTest, ADestinationBehindTheBanIsDrivenToTheNeare
     }
 }
 
-// Moscow, pair 340: the start lies on one-way way 30681439, whose only turn on at its end, node 339290274, is
-// straight on ("only_straight_on" 2565862), onto a way whose only turn is straight on again (83670): by those turns
-// the start reaches fewer than half the extract's roads, and the destination lies on 19 nodes that no drive enters.
-// The engine names the start, its smaller side; the rules, which counted the start's side turn restrictions aside,
-// named the destination.
-class OsmExtractRoutesCutOffByTurnsTest : public RoutingTest::ModuleOnExtract
+// Moscow, where a drive cannot leave an end or reach it the way the road lookup first took.
+class OsmExtractRoutesAtCutOffEndsTest : public RoutingTest::ModuleOnExtract
 {
 protected:
     const OsmExtract& Extract() const override { return RoutingTest::kMoscow; }
+
+    // The seeded pair's start and destination.
+    std::pair<Library::LONGPOSITION, Library::LONGPOSITION> Ends(size_t pair) const
+    {
+        const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
+        return {ends[2 * pair], ends[2 * pair + 1]};
+    }
 };
 
-TEST_F(OsmExtractRoutesCutOffByTurnsTest, AStartThatTurnRestrictionsCutOffIsNamed)
+// Pair 340: the start lies on one-way way 30681439, whose only turn on at its end, node 339290274, is straight on
+// ("only_straight_on" 2565862), onto a way whose only turn is straight on again (83670): by those turns the start
+// reaches fewer than half the extract's roads, and the destination lies on 19 nodes that no drive enters. The engine
+// names the start, its smaller side; the rules, which counted the start's side turn restrictions aside, named the
+// destination.
+TEST_F(OsmExtractRoutesAtCutOffEndsTest, AStartThatTurnRestrictionsCutOffIsNamed)
 {
-    const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
-    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
-    const Library::LONGPOSITION& from = ends[2 * 340];
-    const Library::LONGPOSITION& to = ends[2 * 340 + 1];
+    const auto [from, to] = Ends(340);
     ASSERT_EQ(Degrees(from), "\"55.81219, 37.58308\"");
-    EXPECT_EQ(rules.CutOffEnd(from, to), OsmCarRules::EEnd::Both);
+    EXPECT_EQ(RoutingTest::OsmRulesOf(Extract()).CutOffEnd(from, to), OsmCarRules::EEnd::Both);
     for (const Routing::ERouteComputeType type : {Routing::Shortest, Routing::Fastest})
     {
         SCOPED_TRACE(TypeName(type));
@@ -684,24 +689,16 @@ TEST_F(OsmExtractRoutesCutOffByTurnsTest, AStartThatTurnRestrictionsCutOffIsName
     }
 }
 
-// Moscow, pair 484: the destination is itself a block (node 1642154683, access=no) at the end of a stretch of the
-// living street (way 30794828) that a second block closes at its other end; a car comes up to it from the west. The
-// road lookup bound it to the stretch between the blocks, which was moved out through the other block, onto roads no
-// drive from the start enters: "the destination lies on roads cut off". The start lies in a yard behind a chain
-// (node 1608956736, access=private), which it leaves at the chain. The rules leave the block either way and the yard
-// by none, and name the start.
-class OsmExtractRoutesAtABlockTest : public RoutingTest::ModuleOnExtract
-{
-protected:
-    const OsmExtract& Extract() const override { return RoutingTest::kMoscow; }
-};
-
-TEST_F(OsmExtractRoutesAtABlockTest, ADestinationOnABlockIsReachedFromTheSideThatLeadsThere)
+// Pair 484: the destination is itself a block (node 1642154683, access=no) at the end of a stretch of the living
+// street (way 30794828) that a second block closes at its other end; a car comes up to it from the west. The road
+// lookup bound it to the stretch between the blocks, which was moved out through the other block, onto roads no drive
+// from the start enters: "the destination lies on roads cut off". The start lies in a yard behind a chain (node
+// 1608956736, access=private), which it leaves at the chain. The rules leave the block either way and the yard by
+// none, and name the start.
+TEST_F(OsmExtractRoutesAtCutOffEndsTest, ADestinationOnABlockIsReachedFromTheSideThatLeadsThere)
 {
     const OsmCarRules& rules = RoutingTest::OsmRulesOf(Extract());
-    const std::vector<Library::LONGPOSITION> ends = RoutingTest::OsmPairEnds(Extract());
-    const Library::LONGPOSITION& from = ends[2 * 484];
-    const Library::LONGPOSITION& to = ends[2 * 484 + 1];
+    const auto [from, to] = Ends(484);
     ASSERT_EQ(Degrees(to), "\"55.82192, 37.58663\"");
     EXPECT_EQ(rules.CutOffEnd(from, to), OsmCarRules::EEnd::Start);
     const Library::LONGPOSITION chain(3761696, 5581258);
