@@ -101,6 +101,8 @@ TEST_F(CPackageInstallTaskTest, MissingFileOfALoadedOfflineMapIsAnUpdate)
     OnDispatcher([&] { EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu")})); });
     EXPECT_EQ(Status(Package({"deu.x.2018.06/deu.gone"})), EPackageInstallationStatus::UpdateAvailable);
     EXPECT_EQ(Status(Package({"deu.x.2018/deu.gone"})), EPackageInstallationStatus::NotInstalled);
+    // A folder of four parts whose first names no country, as a hostile list may give.
+    EXPECT_EQ(Status(Package({"de$.x.2018.06/deu.gone"})), EPackageInstallationStatus::NotInstalled);
     Online::MapManagerLocator::Reset();
     OnDispatcher([&] { manager->Deinitialize(); });
 }

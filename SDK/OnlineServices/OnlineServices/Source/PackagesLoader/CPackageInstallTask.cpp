@@ -8,6 +8,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,15 @@ bool IsMissingFromLoadedOfflineMap(const Root::CFilePath& file)
     if (std::count(name.begin(), name.end(), '.') != 3)
         return false;
     const std::string code(name.substr(0, name.find('.')));
-    return IsOfflineMapLoaded(Library::CIso(code.c_str()));
+    try
+    {
+        return IsOfflineMapLoaded(Library::CIso(code.c_str()));
+    }
+    catch (const std::invalid_argument&)
+    {
+        // The content server's path names no country there: no map of it is loaded.
+        return false;
+    }
 }
 }  // namespace
 
