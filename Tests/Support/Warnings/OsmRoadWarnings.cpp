@@ -1,16 +1,17 @@
 #include "Support/Warnings/OsmRoadWarnings.h"
 #include "Support/Warnings/OsmTags.h"
 
+#include "Support/OsmExtract/ReadOsmExtract.h"
+
 #include <GeographicLib/Geodesic.hpp>
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 namespace MorvaTest::Warnings
@@ -32,19 +33,12 @@ std::optional<int32_t> PlainLimit(const osmium::TagList& tags)
     return std::atoi(limit);
 }
 
-class RoadScan : public osmium::handler::Handler
+// The devices of the enforcement relations, read before the nodes so that only the nodes of cameras keep their
+// locations.
+class EnforcementScan : public OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node)
-    {
-        locations[node.id()] = node.location();
-        if (Tagged(node.tags(), "railway", "level_crossing"))
-            crossingNodes.insert(node.id());
-        if (Tagged(node.tags(), "highway", "speed_camera") || Tagged(node.tags(), "enforcement", "traffic_signals"))
-            cameraNodes.insert(node.id());
-    }
-
-    void relation(const osmium::Relation& relation)
+    void relation(const osmium::Relation& relation) override
     {
         if (!Tagged(relation.tags(), "type", "enforcement"))
             return;
@@ -63,24 +57,51 @@ public:
             watched[device] = from;
     }
 
-    void way(const osmium::Way& way)
+    std::map<int64_t, int64_t> watched;  // device, its "from" node (0 for none)
+};
+
+class RoadScan : public OsmExtractHandler
+{
+public:
+    explicit RoadScan(const std::map<int64_t, int64_t>& watched)
+    {
+        for (const auto& [device, from] : watched)
+        {
+            m_located.insert(device);
+            m_located.insert(from);
+        }
+    }
+
+    void node(const osmium::Node& node) override
+    {
+        if (Tagged(node.tags(), "railway", "level_crossing"))
+            crossingNodes.insert(node.id());
+        const bool camera =
+            Tagged(node.tags(), "highway", "speed_camera") || Tagged(node.tags(), "enforcement", "traffic_signals");
+        if (camera)
+            cameraNodes.insert(node.id());
+        if (camera || m_located.contains(node.id()))
+            locations[node.id()] = node.location();
+    }
+
+    void way(const osmium::Way& way) override
     {
         if (!ForCars(way.tags()))
             return;
         for (const osmium::NodeRef& node : way.nodes())
         {
-            if (!locations.contains(node.ref()))
+            if (!node.location().valid())
                 return;
         }
         for (const osmium::NodeRef& node : way.nodes())
         {
             if (crossingNodes.contains(node.ref()))
-                crossings.insert(PointOf(locations.at(node.ref())));
+                crossings.insert(PointOf(node.location()));
         }
         for (size_t i = 1; i < way.nodes().size(); ++i)
         {
-            const Point from = PointOf(locations.at(way.nodes()[i - 1].ref()));
-            const Point to = PointOf(locations.at(way.nodes()[i].ref()));
+            const Point from = PointOf(way.nodes()[i - 1].location());
+            const Point to = PointOf(way.nodes()[i].location());
             for (const auto& segment : {std::make_pair(from, to), std::make_pair(to, from)})
             {
                 const auto [entry, added] = wayOfSegment.emplace(segment, way.id());
@@ -92,13 +113,15 @@ public:
             limitOfWay[way.id()] = *limit;
     }
 
-    std::map<int64_t, osmium::Location> locations;
+    std::map<int64_t, osmium::Location> locations;  // of the cameras and the nodes they watch from
     std::map<std::pair<Point, Point>, std::optional<int64_t>> wayOfSegment;
     std::map<int64_t, int32_t> limitOfWay;
     std::set<int64_t> cameraNodes;
     std::set<int64_t> crossingNodes;
-    std::set<Point> crossings;           // on roads for cars
-    std::map<int64_t, int64_t> watched;  // device, its "from" node (0 for none)
+    std::set<Point> crossings;  // on roads for cars
+
+private:
+    std::set<int64_t> m_located;
 };
 
 Library::LONGPOSITION LongOf(const osmium::Location& location)
@@ -126,23 +149,15 @@ double AngleBetween(double a, double b)
 
 OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
 {
-    RoadScan scan;
-    try
-    {
-        osmium::io::Reader reader(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way |
-                                                   osmium::osm_entity_bits::relation);
-        osmium::apply(reader, scan);
-        reader.close();
-    }
-    catch (const std::exception& error)
-    {
-        throw std::runtime_error("cannot read the extract " + extractPath + ": " + error.what());
-    }
+    EnforcementScan enforcements;
+    ReadOsmExtract(extractPath, osmium::osm_entity_bits::relation, enforcements);
+    RoadScan scan(enforcements.watched);
+    ReadOsmExtract(extractPath, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, scan);
     m_wayOfSegment = std::move(scan.wayOfSegment);
     m_limitOfWay = std::move(scan.limitOfWay);
     m_crossings = std::move(scan.crossings);
     std::set<int64_t> devices = scan.cameraNodes;
-    for (const auto& [device, from] : scan.watched)
+    for (const auto& [device, from] : enforcements.watched)
         devices.insert(device);
     for (const int64_t device : devices)
     {
@@ -150,8 +165,8 @@ OsmRoadWarnings::OsmRoadWarnings(const std::string& extractPath)
         if (location == scan.locations.end())
             continue;
         Camera camera{LongOf(location->second), std::nullopt};
-        const auto watched = scan.watched.find(device);
-        if (watched != scan.watched.end() && scan.locations.contains(watched->second))
+        const auto watched = enforcements.watched.find(device);
+        if (watched != enforcements.watched.end() && scan.locations.contains(watched->second))
             camera.heading = AzimuthAndMetres(LongOf(scan.locations.at(watched->second)), camera.position).first;
         m_cameras.push_back(camera);
     }
