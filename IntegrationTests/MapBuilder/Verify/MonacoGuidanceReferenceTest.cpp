@@ -12,13 +12,14 @@
 #include "MapBuilder/Verify/LoadedMap.h"
 #include "MonacoExtract.h"
 
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
 #include <GeographicLib/Geodesic.hpp>
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <gtest/gtest.h>
 
@@ -75,10 +76,10 @@ struct Enforcement
     int64_t from = 0;
 };
 
-class RelationScan : public osmium::handler::Handler
+class RelationScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void relation(const osmium::Relation& relation)
+    void relation(const osmium::Relation& relation) override
     {
         const osmium::TagList& tags = relation.tags();
         if (!Tagged(tags, "type", "enforcement") || !Tagged(tags, "enforcement", "maxspeed"))
@@ -99,17 +100,29 @@ public:
     std::vector<Enforcement> enforcements;
 };
 
-class NodeAndWayScan : public osmium::handler::Handler
+// Read after the relations, so that only the nodes of cameras and those their relations name keep their locations.
+class NodeAndWayScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node)
+    explicit NodeAndWayScan(const std::vector<Enforcement>& enforcements)
     {
-        locations[node.id()] = node.location();
+        for (const Enforcement& enforcement : enforcements)
+        {
+            m_located.insert(enforcement.devices.begin(), enforcement.devices.end());
+            m_located.insert(enforcement.from);
+        }
+    }
+
+    void node(const osmium::Node& node) override
+    {
         const osmium::TagList& tags = node.tags();
         if (Tagged(tags, "railway", "level_crossing"))
             crossingNodes.insert(node.id());
-        if (Tagged(tags, "highway", "speed_camera"))
+        const bool speedCamera = Tagged(tags, "highway", "speed_camera");
+        if (speedCamera)
             speedCameraNodes.emplace(node.id(), std::atoi(tags.get_value_by_key("maxspeed", "0")));
+        if (speedCamera || m_located.contains(node.id()))
+            locations[node.id()] = node.location();
         if (Tagged(tags, "enforcement", "traffic_signals"))
             facts.cameras.push_back({PointOf(node.location()), kRedLight, 0, -1});
         if (Tagged(tags, "highway", "motorway_junction") && tags.has_key("ref"))
@@ -121,7 +134,7 @@ public:
             facts.restAreas.insert(tags.get_value_by_key("name", ""));
     }
 
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const osmium::TagList& tags = way.tags();
         if (ForCars(tags))
@@ -129,7 +142,7 @@ public:
             for (const osmium::NodeRef& node : way.nodes())
             {
                 if (crossingNodes.contains(node.ref()))
-                    facts.crossings.insert(PointOf(locations.at(node.ref())));
+                    facts.crossings.insert(PointOf(node.location()));
             }
             if (AllNodesKnown(way))
                 AddSegments(way);
@@ -143,8 +156,8 @@ public:
     {
         for (size_t i = 1; i < way.nodes().size(); ++i)
         {
-            const Point from = PointOf(locations.at(way.nodes()[i - 1].ref()));
-            const Point to = PointOf(locations.at(way.nodes()[i].ref()));
+            const Point from = PointOf(way.nodes()[i - 1].location());
+            const Point to = PointOf(way.nodes()[i].location());
             for (const auto& segment : {std::make_pair(from, to), std::make_pair(to, from)})
             {
                 const auto [entry, added] = facts.wayOfSegment.emplace(segment, way.id());
@@ -159,20 +172,23 @@ public:
             facts.limitOfWay[way.id()] = std::atoi(limit);
     }
 
-    bool AllNodesKnown(const osmium::Way& way) const
+    static bool AllNodesKnown(const osmium::Way& way)
     {
         for (const osmium::NodeRef& node : way.nodes())
         {
-            if (!locations.contains(node.ref()))
+            if (!node.location().valid())
                 return false;
         }
         return true;
     }
 
     ExtractFacts facts;
-    std::map<int64_t, osmium::Location> locations;
+    std::map<int64_t, osmium::Location> locations;  // of the cameras and the nodes their relations name
     std::set<int64_t> crossingNodes;
     std::map<int64_t, int32_t> speedCameraNodes;  // node, its own limit
+
+private:
+    std::set<int64_t> m_located;
 };
 
 // Degrees clockwise from north, between the points as the map holds them: a "from" node a few metres from its
@@ -189,14 +205,10 @@ double Azimuth(const Point& from, const Point& to)
 ExtractFacts ScanExtract()
 {
     RelationScan relations;
-    {
-        osmium::io::Reader reader(MorvaTest::OsmExtractPath(), osmium::osm_entity_bits::relation);
-        osmium::apply(reader, relations);
-    }
-    NodeAndWayScan scan;
-    osmium::io::Reader reader(MorvaTest::OsmExtractPath(),
-                              osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::apply(reader, scan);
+    MorvaTest::ReadOsmExtract(MorvaTest::OsmExtractPath(), osmium::osm_entity_bits::relation, relations);
+    NodeAndWayScan scan(relations.enforcements);
+    MorvaTest::ReadOsmExtract(MorvaTest::OsmExtractPath(), osmium::osm_entity_bits::node | osmium::osm_entity_bits::way,
+                              scan);
     for (const Enforcement& enforcement : relations.enforcements)
     {
         for (const int64_t device : enforcement.devices)

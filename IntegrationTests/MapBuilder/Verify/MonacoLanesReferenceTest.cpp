@@ -9,12 +9,13 @@
 #include "MonacoExtract.h"
 
 #include "Support/Environment/BuildPaths.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ struct LaneFacts
     std::map<int64_t, std::vector<uint32_t>> arrowsOfWay;  // "turn:lanes" of one-way ways, rightmost lane first
     std::map<int64_t, std::vector<std::string>> destinationsOfWay;  // "destination", entry by entry
     std::map<int64_t, std::vector<Point>> pointsOfWay;              // of the ways with "turn:lanes"
-    std::map<int64_t, Point> nodes;
+    std::map<int64_t, Point> nodes;                                 // of the car ways
 };
 
 std::vector<std::string> Split(const std::string& value, char separator)
@@ -138,10 +139,10 @@ uint32_t ArrowBits(const std::string& lane)
     return bits;
 }
 
-class RelationScan : public osmium::handler::Handler
+class RelationScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void relation(const osmium::Relation& relation)
+    void relation(const osmium::Relation& relation) override
     {
         if (Value(relation.tags(), "type") != "restriction")
             return;
@@ -161,12 +162,23 @@ public:
     std::vector<std::pair<int64_t, int64_t>> fromVia;
 };
 
-class WayScan : public osmium::handler::Handler
+// Read after the relations, so that of the nodes off the car ways only the restrictions' via nodes keep their points.
+class WayScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node) { locations[node.id()] = PointOf(node.location()); }
+    explicit WayScan(const std::vector<std::pair<int64_t, int64_t>>& fromVia)
+    {
+        for (const auto& [from, via] : fromVia)
+            m_vias.insert(via);
+    }
 
-    void way(const osmium::Way& way)
+    void node(const osmium::Node& node) override
+    {
+        if (m_vias.contains(node.id()))
+            viaPoints[node.id()] = PointOf(node.location());
+    }
+
+    void way(const osmium::Way& way) override
     {
         const osmium::TagList& tags = way.tags();
         if (!tags.has_key("highway") || way.nodes().size() < 2)
@@ -174,10 +186,9 @@ public:
         std::vector<Point> points;
         for (const osmium::NodeRef& node : way.nodes())
         {
-            const auto at = locations.find(node.ref());
-            if (at == locations.end())
+            if (!node.location().valid())
                 return;
-            points.push_back(at->second);
+            points.push_back(PointOf(node.location()));
         }
         // Roads of footways may lie on the segments of a road: a segment of two ways names neither.
         const bool forCars = ForCars(tags);
@@ -218,6 +229,7 @@ public:
         }
         for (size_t i = 0; i < points.size(); ++i)
         {
+            facts.nodes[way.nodes()[i].ref()] = points[i];
             std::vector<Stretch>& at = stretchesOfNode[way.nodes()[i].ref()];
             if (i > 0)
                 at.push_back({way.id(), false, oneWay <= 0, points[i - 1]});
@@ -228,29 +240,27 @@ public:
 
     std::map<int64_t, std::vector<Stretch>> stretchesOfNode;
     LaneFacts facts;
-    std::map<int64_t, Point> locations;
+    std::map<int64_t, Point> viaPoints;
+
+private:
+    std::set<int64_t> m_vias;
 };
 
 LaneFacts ScanLanes(const std::string& path)
 {
     RelationScan relations;
-    {
-        osmium::io::Reader reader(path, osmium::osm_entity_bits::relation);
-        osmium::apply(reader, relations);
-    }
-    WayScan scan;
-    osmium::io::Reader reader(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
-    osmium::apply(reader, scan);
-    scan.facts.nodes = scan.locations;
+    MorvaTest::ReadOsmExtract(path, osmium::osm_entity_bits::relation, relations);
+    WayScan scan(relations.fromVia);
+    MorvaTest::ReadOsmExtract(path, osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, scan);
     for (auto& [node, stretches] : scan.stretchesOfNode)
     {
-        std::vector<Stretch>& at = scan.facts.stretchesAt[scan.locations.at(node)];
+        std::vector<Stretch>& at = scan.facts.stretchesAt[scan.facts.nodes.at(node)];
         if (stretches.size() > at.size())
             at = std::move(stretches);
     }
     for (const auto& [from, via] : relations.fromVia)
     {
-        if (const auto at = scan.locations.find(via); at != scan.locations.end())
+        if (const auto at = scan.viaPoints.find(via); at != scan.viaPoints.end())
             scan.facts.restrictedFrom.emplace(from, at->second);
     }
     return scan.facts;

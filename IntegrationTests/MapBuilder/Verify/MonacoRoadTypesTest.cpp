@@ -7,12 +7,11 @@
 #include "MapBuilder/Verify/LoadedMap.h"
 #include "MonacoExtract.h"
 
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <gtest/gtest.h>
 
@@ -56,40 +55,34 @@ const std::map<std::string, MapReader::ERoadType> kTypeOfHighway = {
 
 // Each segment of a highway way, either way round, with its highway value; none where two ways of different
 // values share it.
-class HighwayScan : public osmium::handler::Handler
+class HighwayScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node) { m_locations[node.id()] = PointOf(node.location()); }
-
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const char* highway = way.tags().get_value_by_key("highway");
         if (!highway)
             return;
         for (size_t i = 0; i + 1 < way.nodes().size(); ++i)
         {
-            const auto from = m_locations.find(way.nodes()[i].ref());
-            const auto to = m_locations.find(way.nodes()[i + 1].ref());
-            if (from == m_locations.end() || to == m_locations.end())
+            if (!way.nodes()[i].location().valid() || !way.nodes()[i + 1].location().valid())
                 continue;
-            const auto [segment, added] = highwayOfSegment.emplace(std::minmax(from->second, to->second), highway);
+            const Point from = PointOf(way.nodes()[i].location());
+            const Point to = PointOf(way.nodes()[i + 1].location());
+            const auto [segment, added] = highwayOfSegment.emplace(std::minmax(from, to), highway);
             if (!added && segment->second != highway)
                 segment->second.reset();
         }
     }
 
     std::map<std::pair<Point, Point>, std::optional<std::string>> highwayOfSegment;
-
-private:
-    std::map<int64_t, Point> m_locations;
 };
 
 TEST(MonacoRoadTypesTest, EveryLevel0RoadReadsAsTheRoadTypeOfItsHighwayTag)
 {
     HighwayScan scan;
-    osmium::io::Reader file(MorvaTest::OsmExtractPath());
-    osmium::apply(file, scan);
-    file.close();
+    MorvaTest::ReadOsmExtract(MorvaTest::OsmExtractPath(), osmium::osm_entity_bits::node | osmium::osm_entity_bits::way,
+                              scan);
 
     const MapBuilder::MapBuild built = MorvaTest::ReadMonacoExtract().Build();
     const MorvaTest::LoadedMap map(built);
