@@ -4,12 +4,11 @@
 
 #include "Support/Engine/MonacoEngineFixture.h"
 #include "Support/MapView/MonacoRoadNames.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <gtest/gtest.h>
 
@@ -58,12 +57,10 @@ std::vector<std::string> RefNumbers(const std::string& ref)
 
 // The names and road numbers of the extract's road ways: by segment (either way round, none where two ways of
 // different names share it), and the numbers of the ways through each node.
-class WayScan : public osmium::handler::Handler
+class WayScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node) { m_locations[node.id()] = PointOf(node.location()); }
-
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         const char* highway = way.tags().get_value_by_key("highway");
         if (!highway || !kRoadHighways.contains(highway))
@@ -85,9 +82,8 @@ public:
         std::vector<Point> points;
         for (const osmium::NodeRef& node : way.nodes())
         {
-            const auto at = m_locations.find(node.ref());
-            if (at != m_locations.end())
-                points.push_back(at->second);
+            if (node.location().valid())
+                points.push_back(PointOf(node.location()));
         }
         // A way of one node is no road.
         if (points.size() < 2)
@@ -114,9 +110,6 @@ public:
     // The names a road of the segment may carry: none for an unnamed way.
     std::map<std::pair<Point, Point>, std::optional<std::set<std::string>>> namesOfSegment;
     std::map<Point, std::set<std::string>> numbersAt;
-
-private:
-    std::map<int64_t, Point> m_locations;
 };
 
 class MonacoRoadNamesTest : public MorvaTest::MonacoEngineFixture
@@ -125,9 +118,8 @@ protected:
     static void SetUpTestSuite()
     {
         s_scan = new WayScan;
-        osmium::io::Reader file(MorvaTest::OsmExtractPath());
-        osmium::apply(file, *s_scan);
-        file.close();
+        MorvaTest::ReadOsmExtract(MorvaTest::OsmExtractPath(),
+                                  osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, *s_scan);
     }
     static void TearDownTestSuite()
     {

@@ -6,38 +6,35 @@
 #include "Map/Source/Map/Views/C3DMapView.h"
 
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <vector>
 
 namespace
 {
 // Every node of the extract's "highway" ways.
-class RoadNodes : public osmium::handler::Handler
+class RoadNodes : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node) { m_locations[node.id()] = MorvaTest::Warnings::PointOf(node.location()); }
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         if (way.tags().get_value_by_key("highway") == nullptr)
             return;
         for (const osmium::NodeRef& node : way.nodes())
-            if (const auto at = m_locations.find(node.ref()); at != m_locations.end())
-                points.emplace_back(at->second.first, at->second.second);
+            if (node.location().valid())
+            {
+                const MorvaTest::Warnings::OsmPoint at = MorvaTest::Warnings::PointOf(node.location());
+                points.emplace_back(at.first, at.second);
+            }
     }
 
     std::vector<Library::LONGPOSITION> points;
-
-private:
-    std::map<int64_t, MorvaTest::Warnings::OsmPoint> m_locations;
 };
 
 class RoadsGroupTest : public MorvaTest::MapViewFixture
@@ -73,9 +70,8 @@ TEST_F(RoadsGroupTest, LoadsTheRoadsInViewAndDrawsThemOverTheirNodes)
     ASSERT_EQ(with.m_vecPixels.size(), without.m_vecPixels.size());
 
     RoadNodes extract;
-    osmium::io::Reader file(MorvaTest::OsmExtractPath());
-    osmium::apply(file, extract);
-    file.close();
+    MorvaTest::ReadOsmExtract(MorvaTest::OsmExtractPath(), osmium::osm_entity_bits::node | osmium::osm_entity_bits::way,
+                              extract);
     int inView = 0;
     int drawn = 0;
     OnEngine([&] {

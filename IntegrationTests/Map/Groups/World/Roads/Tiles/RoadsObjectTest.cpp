@@ -14,12 +14,11 @@
 #include "Renderer/Source/3D/Rendering/CRenderer.h"
 #include "Renderer/Source/Skin/CSkinManager.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Samples/OsmBlobs.h"
 #include "Support/Warnings/OsmTags.h"
 
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <gtest/gtest.h>
 
@@ -82,20 +81,22 @@ private:
 };
 
 // How many nodes of the extract's road ways (any "highway" way of two nodes or more) lie in each cell.
-class RoadNodesPerCell : public osmium::handler::Handler
+class RoadNodesPerCell : public MorvaTest::OsmExtractHandler
 {
 public:
     explicit RoadNodesPerCell(int32_t side) : m_side(side) {}
 
-    void node(const osmium::Node& node) { m_locations[node.id()] = MorvaTest::Warnings::PointOf(node.location()); }
-    void way(const osmium::Way& way)
+    void way(const osmium::Way& way) override
     {
         if (way.tags().get_value_by_key("highway") == nullptr || way.nodes().size() < 2 ||
             way.nodes().front().ref() == way.nodes().back().ref())
             return;
         for (const osmium::NodeRef& node : way.nodes())
-            if (const auto at = m_locations.find(node.ref()); at != m_locations.end())
-                ++nodes[{Floor(at->second.first), Floor(at->second.second)}];
+            if (node.location().valid())
+            {
+                const MorvaTest::Warnings::OsmPoint at = MorvaTest::Warnings::PointOf(node.location());
+                ++nodes[{Floor(at.first), Floor(at.second)}];
+            }
     }
 
     // Keyed by the cell's west and south edges.
@@ -105,7 +106,6 @@ private:
     int32_t Floor(int32_t value) const { return value - ((value % m_side) + m_side) % m_side; }
 
     int32_t m_side;
-    std::map<int64_t, MorvaTest::Warnings::OsmPoint> m_locations;
 };
 
 // The common pool, but refusing its first posts as a stopped pool does.
@@ -326,9 +326,8 @@ TEST_F(RoadsObjectTest, EveryMapRoadTileIsHandedOutOnceAndEveryCellCompletes)
     EXPECT_GT(bytes, 0u);
 
     RoadNodesPerCell extract(1000);
-    osmium::io::Reader file(MorvaTest::OsmExtractPath());
-    osmium::apply(file, extract);
-    file.close();
+    MorvaTest::ReadOsmExtract(MorvaTest::OsmExtractPath(), osmium::osm_entity_bits::node | osmium::osm_entity_bits::way,
+                              extract);
     OnEngine([&] {
         size_t drawn = 0;
         size_t roadCells = 0;
