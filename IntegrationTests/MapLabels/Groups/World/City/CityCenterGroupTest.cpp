@@ -15,6 +15,7 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Pictures/Picture.h"
 
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
@@ -22,9 +23,7 @@
 #include "Renderer/Source/Skin/CSkinManager.h"
 
 #include <gtest/gtest.h>
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -50,10 +49,10 @@ struct Place
 
 // The place nodes a map names: cities, towns, suburbs and boroughs, villages and hamlets, quarters and
 // neighbourhoods, each with a name.
-class PlaceScan : public osmium::handler::Handler
+class PlaceScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         static const std::set<std::string> kKinds = {"city",    "town",   "suburb",  "borough",
                                                      "village", "hamlet", "quarter", "neighbourhood"};
@@ -72,11 +71,9 @@ public:
 
 std::vector<Place> PlacesOf(const std::string& extract)
 {
-    osmium::io::Reader reader((MorvaTest::SourceFolder() / "Data/osm" / (extract + ".osm.pbf")).string(),
-                              osmium::osm_entity_bits::node);
     PlaceScan scan;
-    osmium::apply(reader, scan);
-    reader.close();
+    MorvaTest::ReadOsmExtract((MorvaTest::SourceFolder() / "Data/osm" / (extract + ".osm.pbf")).string(),
+                              osmium::osm_entity_bits::node, scan);
     return scan.places;
 }
 

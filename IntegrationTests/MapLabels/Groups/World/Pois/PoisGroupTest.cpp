@@ -14,6 +14,7 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TestNames.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Pictures/Picture.h"
 
 #include "MapBuilder/Osm/PoiTags.h"
@@ -21,9 +22,8 @@
 #include "MapReader/Source/MapReader/Facade/ISDKMapReader.h"
 
 #include <gtest/gtest.h>
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/way.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -56,11 +56,11 @@ struct ExtractPoi
     }
 };
 
-class PoiScan : public osmium::handler::Handler
+class PoiScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node) { Add(node.tags(), true, node.location()); }
-    void way(const osmium::Way& way)
+    void node(const osmium::Node& node) override { Add(node.tags(), true, node.location()); }
+    void way(const osmium::Way& way) override
     {
         if (way.is_closed())
             Add(way.tags(), false, osmium::Location());
@@ -91,11 +91,9 @@ private:
 
 std::vector<ExtractPoi> PoisOf(const std::string& extract)
 {
-    osmium::io::Reader reader((MorvaTest::SourceFolder() / "Data/osm" / (extract + ".osm.pbf")).string(),
-                              osmium::osm_entity_bits::node | osmium::osm_entity_bits::way);
     PoiScan scan;
-    osmium::apply(reader, scan);
-    reader.close();
+    MorvaTest::ReadOsmExtract((MorvaTest::SourceFolder() / "Data/osm" / (extract + ".osm.pbf")).string(),
+                              osmium::osm_entity_bits::node | osmium::osm_entity_bits::way, scan);
     return scan.pois;
 }
 

@@ -13,6 +13,7 @@
 #include "MapLabels/Groups/World/PointLayers.h"
 #include "Support/Environment/BuildPaths.h"
 #include "Support/MapView/MapViewFixture.h"
+#include "Support/OsmExtract/ReadOsmExtract.h"
 #include "Support/Pictures/Picture.h"
 
 #include "Library/Source/Async/InlineExecutor.h"
@@ -22,9 +23,8 @@
 #include "Renderer/Source/3D/Resources/CImage.h"
 
 #include <gtest/gtest.h>
-#include <osmium/handler.hpp>
-#include <osmium/io/pbf_input.hpp>
-#include <osmium/visitor.hpp>
+#include <osmium/osm/node.hpp>
+#include <osmium/osm/relation.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -51,10 +51,10 @@ int32_t Units(double degrees)
 
 // The camera nodes ("highway=speed_camera", red-light cameras "enforcement=traffic_signals"), the kind of the
 // enforcement relation naming a node as its device, and the box of all nodes.
-class CameraScan : public osmium::handler::Handler
+class CameraScan : public MorvaTest::OsmExtractHandler
 {
 public:
-    void node(const osmium::Node& node)
+    void node(const osmium::Node& node) override
     {
         const int32_t x = Units(node.location().lon());
         const int32_t y = Units(node.location().lat());
@@ -66,7 +66,7 @@ public:
         if (redLight || (highway != nullptr && std::string(highway) == "speed_camera"))
             nodes[node.id()] = {x, y, redLight ? kRedLight : kFixedSpeed};
     }
-    void relation(const osmium::Relation& relation)
+    void relation(const osmium::Relation& relation) override
     {
         const char* type = relation.tags()["type"];
         const char* kind = relation.tags()["enforcement"];
@@ -101,11 +101,9 @@ public:
 
 CameraScan ScanExtract(const std::string& name)
 {
-    osmium::io::Reader reader((MorvaTest::SourceFolder() / "Data/osm" / (name + ".osm.pbf")).string(),
-                              osmium::osm_entity_bits::node | osmium::osm_entity_bits::relation);
     CameraScan scan;
-    osmium::apply(reader, scan);
-    reader.close();
+    MorvaTest::ReadOsmExtract((MorvaTest::SourceFolder() / "Data/osm" / (name + ".osm.pbf")).string(),
+                              osmium::osm_entity_bits::node | osmium::osm_entity_bits::relation, scan);
     return scan;
 }
 
