@@ -1,13 +1,15 @@
 // Feeds arbitrary text to the map loader as the content server's reply to a catalogue list, read as the map groups
-// and as the map packages of a list, all of them and the updates only, then looks the packages up as the public map
-// loader does. Nothing may throw; a list that is not usable is empty; every package read has an id and a code, a
-// list holds no id twice, each region carries its country's code and a region code of its own, and the countries
-// in regions kept for later lookups are countries with regions.
+// and as the map packages of a list, all of them and the updates only, then looks the packages up and asks each, its
+// regions too, its installation status from the files it names, as the public map loader does. Nothing may throw; a
+// list that is not usable is empty; every package read has an id and a code, a list holds no id twice, each region
+// carries its country's code and a region code of its own, and the countries in regions kept for later lookups are
+// countries with regions.
 #include "Fuzz/Support/FuzzSettings.h"
 
 #include "OnlineServices/OnlineServices/Source/MapLoader/MapCatalogueReplies.h"
 #include "OnlineServices/OnlineServices/Source/MapLoader/MapPackageLookup.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/JsonAnswer.h"
+#include "OnlineServices/OnlineServices/Source/PackagesLoader/CPackageInstallTask.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +35,9 @@ void RequireWhole(const Online::MapPackage& package)
 
 void LookUp(const Online::MapPackages& records, const Online::MapPackage& package)
 {
+    Online::CPackageInstallTask::PackageInstallationStatus(package, Library::CStorageFolders::PathMaps);
+    for (const Online::MapPackage& region : package.mSubPackages)
+        Online::CPackageInstallTask::PackageInstallationStatus(region, Library::CStorageFolders::PathMaps);
     const Online::MapPackage* found = Online::FindMapPackage(records, package.mId);
     Require(found == nullptr || found->mId == package.mId);
     Online::ParentMapPackageId(records, package.mId);

@@ -36,6 +36,10 @@ void WriteOnlineAnswers(const CSeedFolder& seeds)
     seeds.Add("MapCatalogueFuzzer", "map-list", Answers::Reply(Answers::MapList()));
     seeds.Add("MapCatalogueFuzzer", "list-as-data", Answers::Reply(R"([{"id":"mco","title":"Monaco","files":[)"
                                                                    R"({"path":"mco/mco.l2g","size":1,"crc":"1"}]}])"));
+    // A folder of a map's code, provider and date, whose code the installation status reads.
+    seeds.Add("MapCatalogueFuzzer", "dated-folder",
+              Answers::Reply(R"({"list":[{"id":"deu","title":"Germany","files":[)"
+                             R"({"path":"deu.x.2018.06/deu.map","size":1,"crc":"1"}]}]})"));
 }
 
 // The online search service's autocomplete and detail replies, one of each kind the readers tell apart.

@@ -591,28 +591,33 @@ TEST_F(CPendingInstallationTest, ResumedInstallationCompletesAroundItsRunningDow
     EXPECT_TRUE(PersistedIds().empty());
 }
 
-// A listed file that neither downloads nor is in place as listed would be confirmed without being there.
+// A listed file that neither downloads nor is in place as listed would be confirmed without being there. The list is
+// a stored file: one edited or damaged may name a file outside the storage folder, which is never looked for.
 TEST_F(CPendingInstallationTest, InstallationWithAMissingFileIsDroppedNotConfirmed)
 {
-    const Library::HttpDownloadGroup group = Downloader().CreateDownloadGroup();
-    const Online::DownloadableFile mapFile = File("deu/deu.map", "map");
-    const Online::DownloadableFile namesFile = File("deu/deu.nam", "names");
-    m_roots.Folder().WriteFile(MapsPath("deu/deu.nam"), "other");
-    WriteTasksFile(group, {mapFile, namesFile});
-    RunningDownload(group, mapFile);
+    for (const char* names : {"deu/deu.nam", "../deu.nam"})
+    {
+        SCOPED_TRACE(names);
+        const Library::HttpDownloadGroup group = Downloader().CreateDownloadGroup();
+        const Online::DownloadableFile mapFile = File("deu/deu.map", "map");
+        const Online::DownloadableFile namesFile = File(names, "names");
+        m_roots.Folder().WriteFile(MapsPath("deu/deu.nam"), "other");
+        WriteTasksFile(group, {mapFile, namesFile});
+        RunningDownload(group, mapFile);
 
-    Resume();
-    EXPECT_TRUE(m_resumed.empty());
-    EXPECT_TRUE(PersistedIds().empty());
-    OnDispatcher(
-        [group]
-        {
-            std::vector<Library::CHttpDownloadTaskPtr> downloads;
-            Downloader().GetRunningGroupDownloads(group, downloads);
-            EXPECT_TRUE(downloads.empty());
-            EXPECT_FALSE(CAsyncInstallTask::IsInstallingPackage("deu"));
-        });
-    EXPECT_TRUE(Bodies("/c/api/installDone").empty());
+        Resume();
+        EXPECT_TRUE(m_resumed.empty());
+        EXPECT_TRUE(PersistedIds().empty());
+        OnDispatcher(
+            [group]
+            {
+                std::vector<Library::CHttpDownloadTaskPtr> downloads;
+                Downloader().GetRunningGroupDownloads(group, downloads);
+                EXPECT_TRUE(downloads.empty());
+                EXPECT_FALSE(CAsyncInstallTask::IsInstallingPackage("deu"));
+            });
+        EXPECT_TRUE(Bodies("/c/api/installDone").empty());
+    }
 }
 
 // The interface's operations may hold an install task last and let it go on their own thread while the engine

@@ -327,8 +327,12 @@ bool CAsyncInstallTask::ResumeDownloads(const std::vector<DownloadableFile>& fil
                         std::equal(m_arrFiles.begin(), m_arrFiles.end(), matched.begin(),
                                    [this](const CInstallData& record, const Library::CHttpDownloadTaskPtr& download)
                                    {
-                                       return download || HasSizeAndChecksum(*StoragePath(DestinationType(), record.file.mFile),
-                                                                             record.file.mFileSize, record.file.mChecksum);
+                                       // The list is a stored file: one it names outside the storage folder is
+                                       // never in place.
+                                       const std::optional<Root::CFilePath> place =
+                                           StoragePath(DestinationType(), record.file.mFile);
+                                       return download || (place && HasSizeAndChecksum(*place, record.file.mFileSize,
+                                                                                       record.file.mChecksum));
                                    });
     if (!bWhole)
     {
