@@ -216,6 +216,24 @@ TEST(JSONObjectLoad, FoldedMembersLeaveTheNodesReadAfterThemWhole)
     }
 }
 
+TEST(JSONObjectLoad, ALargeListUnderARepeatedKeyFoldsIntoTheFirst)
+{
+    // The later value's 200 members or elements join the first value's one, and the later node is destroyed empty.
+    std::string members;
+    std::string elements;
+    for (int i = 0; i < 200; ++i)
+    {
+        members += (i == 0 ? "\"m" : ",\"m") + std::to_string(1000 + i) + "\":1";
+        elements += (i == 0 ? "" : ",") + std::to_string(i);
+    }
+    JSONObject object;
+    ASSERT_TRUE(object.Load((R"({"k":{"a":1},"k":{)" + members + "}}").c_str()));
+    EXPECT_EQ(object["k"].GetMap().size(), 201u);
+    JSONObject array;
+    ASSERT_TRUE(array.Load((R"({"k":[0],"k":[)" + elements + "]}").c_str()));
+    EXPECT_EQ(array["k"].GetArray().size(), 201u);
+}
+
 TEST(JSONObjectLoad, LargeObjectsSortAndFoldLikeSmallOnes)
 {
     // Every key twice, in descending order: the later array adds to the earlier one. The members stand in one

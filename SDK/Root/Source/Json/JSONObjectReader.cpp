@@ -614,6 +614,8 @@ void JSONObject::CTextReader::TakeContent(JSONObject& target, JSONObject& later)
         element->m_pParent = &target;
         target.m_arrElements.push_back(std::move(element));
     }
+    // Emptied, not left holding the moved-from nodes: a large list's destructor walks what it holds.
+    later.m_arrElements.clear();
     target.m_bPlaceholder = target.m_bPlaceholder && later.m_bPlaceholder;
     if (later.m_pBranch != nullptr)
     {
@@ -623,6 +625,7 @@ void JSONObject::CTextReader::TakeContent(JSONObject& target, JSONObject& later)
             laterMember->m_pParent = &target;
             members.emplace_back(std::move(key), std::move(laterMember));
         }
+        later.m_pBranch->m_members.clear();
         target.m_bParsedObject = true;
     }
 }
