@@ -2,6 +2,7 @@
 
 #include "Library/Source/File/CFile.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
+#include "MapReader/Source/MapReader/MapObjects/NameLanguage.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/Road/RoadTile.h"
 #include "MapWriter/Names/NameFile.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -258,17 +260,19 @@ TEST_P(RoadNameQueriesTest, NamedRoadsAreTheRoadsOfTheGivenTilesWithAnEndInTheRe
     } languages[] = {{static_cast<int>(written.recordOffsets[Vienna]), "ENG"},
                      {static_cast<int>(written.recordOffsets[MainStreet]), "GER"},
                      {static_cast<int>(written.recordOffsets.back()), ""},  // a language byte of no language
-                     {-1, "unchanged"}};
+                     {-1, "none"}};
+    const auto languageOf = [&](const char* iso, int offset)
+    {
+        const std::optional<Root::CString> code =
+            MapReader::Name::ReadNameLanguage(*m_manager, Library::CIso(iso), offset);
+        return code ? std::string(code->GetBuffer()) : "none";
+    };
     for (const auto& expected : languages)
     {
         SCOPED_TRACE(expected.offset);
-        Root::CString code("unchanged");
-        reader.GetNameLangIso(Library::CIso("deu"), expected.offset, code);
-        EXPECT_EQ(code, Root::CString(expected.code.c_str()));
+        EXPECT_EQ(languageOf("deu", expected.offset), expected.code);
     }
-    Root::CString code("unchanged");
-    reader.GetNameLangIso(Library::CIso("fra"), 12, code);
-    EXPECT_EQ(code, Root::CString("unchanged"));
+    EXPECT_EQ(languageOf("fra", 12), "none");  // a map not loaded
 }
 
 TEST_P(RoadNameQueriesTest, ANameRecordReadsWithItsLanguageAndAMapNotLoadedFails)

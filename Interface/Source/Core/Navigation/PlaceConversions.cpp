@@ -1,13 +1,11 @@
 #include "Core/Navigation/PlaceConversions.h"
 
+#include "Core/Places/PoiClassification.h"
 #include "Core/Position/GeoCoordinatesFactory.h"
-
-#include "Root/Source/Log/Log.h"
 
 #include <algorithm>
 #include <atomic>
 #include <limits>
-#include <stdexcept>
 
 namespace Morva
 {
@@ -18,19 +16,6 @@ ObjectId IdOf(const MapReader::CObjectId& id)
 {
     return id.IsValid() ? ObjectId(id.Serialize().GetBytes()) : ObjectId();
 }
-
-Places::EPoiGroup GroupOf(MapReader::EPoiGroup group)
-{
-    try
-    {
-        return TypeLinkerTempl<MapReader::EPoiGroup, Places::EPoiGroup>()(group);
-    }
-    catch (const std::invalid_argument& error)
-    {
-        MORVA_LOG(Error) << "A place of the engine's group " << static_cast<int>(group) << ": " << error.what();
-        return Places::EPoiGroup::Unknown;
-    }
-}
 }  // namespace
 
 Places::PoiQuickInfo TypeLinkerTempl<::Navigation::CPoiInfo, Places::PoiQuickInfo>::operator()(
@@ -40,7 +25,7 @@ Places::PoiQuickInfo TypeLinkerTempl<::Navigation::CPoiInfo, Places::PoiQuickInf
                                 TypeLinkerTempl<Library::LONGPOSITION, Position::GeoCoordinates>()(poi.m_position),
                                 poi.m_strName.GetBuffer(), poi.m_strBrandName.GetBuffer(),
                                 TypeLinkerTempl<MapReader::EPoiType, Places::EPoiCategory>()(poi.m_eCategory),
-                                GroupOf(poi.m_eGroup));
+                                Places::PublicGroupOf(poi.m_eGroup));
 }
 
 Navigation::PoiOnRouteInfo TypeLinkerTempl<::Navigation::CPoiInfo, Navigation::PoiOnRouteInfo>::operator()(

@@ -181,7 +181,7 @@ public:
     // Creates or empties the file and writes the bytes; false when it cannot be created or a write is refused
     // (a full disk), so that a caller never takes a cut file for a whole one.
     static bool PutFileContents(const Root::CFilePath& path, const std::vector<uint8_t>& bytes);
-    // True when every byte was written and the copy has the source's length.
+    // True when every byte was written and is on the disk, and the copy has the source's length.
     static bool Copy(const Root::CFilePath& from, const Root::CFilePath& to);
     // Never replaces an existing file.
     static bool Rename(const Root::CFilePath& from, const Root::CFilePath& to);

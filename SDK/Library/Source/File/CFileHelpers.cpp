@@ -101,7 +101,10 @@ bool CFile::Copy(const Root::CFilePath& from, const Root::CFilePath& to)
         if (!WriteWhole(target.Get(), buffer.data(), got))
             return false;
     }
-    return Filesystem::FileGetSize(source.Get()) == Filesystem::FileGetSize(target.Get());
+    // On the disk before the copy is reported whole: a copy renamed over a file must not come back cut after a
+    // power loss.
+    return Filesystem::FileGetSize(source.Get()) == Filesystem::FileGetSize(target.Get()) &&
+           Filesystem::FileFlush(target.Get());
 }
 
 bool CFile::Rename(const Root::CFilePath& from, const Root::CFilePath& to)

@@ -115,7 +115,6 @@ public:
     Library::CFuture<NamedRoads> GetNamedRoads(const Library::CIso& iso, const Library::LONGRECT& rect,
                                                const std::set<unsigned int>& tileOffsets,
                                                const std::set<unsigned int>& nameOffsets) override;
-    void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) override;
     Library::CFuture<std::shared_ptr<const IName>> GetName(const Library::CIso& iso, int nameOffset) override;
     Library::CFuture<std::vector<std::shared_ptr<const IName>>> GetNames(const Library::CIso& iso,
                                                                          const std::vector<int>& nameOffsets) override;

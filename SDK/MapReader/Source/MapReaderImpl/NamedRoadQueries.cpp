@@ -6,7 +6,6 @@
 #include "MapReader/Source/MapReader/MMFLanguages.h"
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapReader/Source/MapReader/MMFMapInfo.h"
-#include "MapReader/Source/MapReader/MapObjects/NameLanguage.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
 #include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
@@ -116,12 +115,6 @@ Library::CFuture<NamedRoads> CSDKMapReader::GetNamedRoads(const Library::CIso& i
     { return rectangle.m_tileIso == iso && tileOffsets.contains(rectangle.m_dwOffset); };
     return ReadNamedRoads(GetRoadsOf(rect, Lod::FromNew(0), TElementType::RoadClass4, ofTheStreet), rect, {},
                           std::move(nameIds));
-}
-
-void CSDKMapReader::GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out)
-{
-    if (std::optional<Root::CString> code = Name::ReadNameLanguage(*Services(), iso, nameOffset))
-        out = std::move(*code);
 }
 
 Library::CFuture<IName::Ptr> CSDKMapReader::GetName(const Library::CIso& iso, int nameOffset)

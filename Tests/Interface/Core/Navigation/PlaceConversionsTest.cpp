@@ -57,7 +57,7 @@ TEST(PlaceConversionsTest, APlaceIsItsEngineRecordInPublicTerms)
     EXPECT_EQ(odd.distance, std::numeric_limits<int32_t>::max());
     EXPECT_EQ(odd.uuid, 0);
     EXPECT_EQ(odd.name, "Station du Port");
-    EXPECT_EQ(log.Count("E A place of the engine's group -9000: Deprecated MapReader::EPoiGroup type!"), 1u);
+    EXPECT_EQ(log.Count("W A POI of the engine's group -9000: Deprecated MapReader::EPoiGroup type!"), 1u);
 }
 
 // The lists one after another and the identifiers each entry gets, counted from the first one handed out: a POI

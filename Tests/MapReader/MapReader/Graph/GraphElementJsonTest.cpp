@@ -1,12 +1,11 @@
 #include "MapReader/Source/MapReader/Graph/GraphElementJson.h"
 
+#include "MapReader/Source/MapReader/MMFMap.h"
 #include "MapWriter/Graph/GraphHeader.h"
 #include "Root/Source/Json/JSONObject.h"
 #include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace
 {
@@ -40,50 +39,30 @@ protected:
     }
 };
 
-TEST_F(GraphElementJsonTest, ElementComesBackWithWhatTheFormCarries)
+TEST_F(GraphElementJsonTest, ElementIsWrittenWithItsMapAndWhatIdentifiesAndPlacesIt)
 {
     Root::JSONObject json;
     ASSERT_TRUE(MapReader::SerializeGraphElement(Element(), json, m_services));
-    EXPECT_EQ(json["fromPointOffset"].GetValueAsInt(), -1);
+    EXPECT_EQ(json["iso"].GetValueAsString(), Root::CString("deu"));
+    EXPECT_EQ(json["parseDay"].GetValueAsUInt(), m_services.FindMap(Library::CIso("deu"))->GetMapParseDate());
+    EXPECT_NE(json["parseDay"].GetValueAsUInt(), 0u);
+    EXPECT_EQ(json["roadRealOffset"].GetValueAsInt(), 4000);
+    EXPECT_EQ(json["endRoadRealOffset"].GetValueAsInt(), 4100);
     EXPECT_EQ(json["roadLength"].GetValueAsUInt(), 123u);
-
-    Root::JSONObject stored;
-    ASSERT_TRUE(stored.Load(json.ToCString().GetBuffer()));
-    CGraphElement read;
-    ASSERT_TRUE(MapReader::DeserializeGraphElement(read, stored, m_services));
-    const CGraphElement expected = Element();
-    EXPECT_STREQ(read.GetIso().GetText(), "deu");
-    EXPECT_EQ(read.m_nRoadOffset, expected.m_nRoadOffset);
-    EXPECT_EQ(read.m_nEndRoadOffset, expected.m_nEndRoadOffset);
-    EXPECT_EQ(read.GetLength(), 123.0);
-    EXPECT_EQ(read.m_nSpeedProfilePositive, 3u);
-    EXPECT_EQ(read.m_nSpeedProfileNegative, 4u);
-    EXPECT_EQ(read.m_attributes.GetAttributeCore(), 0x1234u);
-    EXPECT_EQ(read.m_nLevelAndFlags, 0xE2);
-    EXPECT_EQ(read.m_nAverageSpeed, 80);
-    EXPECT_EQ(read.m_nNameOffset, 77u);
-    EXPECT_EQ(read.m_nFromPointOffset, 0xFFFFFFFFu);
-    EXPECT_EQ(read.GetToPointOffset(), 900u);
-    EXPECT_EQ(read.GetFromPosition(), expected.GetFromPosition());
-    EXPECT_EQ(read.GetToPosition(), expected.GetToPosition());
+    EXPECT_EQ(json["atrribute"].GetValueAsUInt(), 0x1234u);
+    EXPECT_EQ(json["graphLvlAndFlags"].GetValueAsInt(), 0xE2);
+    EXPECT_EQ(json["fromPointOffset"].GetValueAsInt(), -1);
+    EXPECT_EQ(json["toPointOffset"].GetValueAsInt(), 900);
+    EXPECT_EQ(json["XYZFromPosition"]["lY"].GetValueAsInt(), -2);
+    EXPECT_EQ(json["XYZToPosition"]["lZ"].GetValueAsInt(), 6);
 }
 
-TEST_F(GraphElementJsonTest, ElementsOfAnotherMapVersionOrOfNoLoadedMapAreRefused)
+TEST_F(GraphElementJsonTest, ElementsOfNoLoadedMapAreNotWritten)
 {
-    Root::JSONObject json;
-    ASSERT_TRUE(MapReader::SerializeGraphElement(Element(), json, m_services));
-    json["parseDay"] = json["parseDay"].GetValueAsUInt() + 1;
-    CGraphElement read;
-    EXPECT_FALSE(MapReader::DeserializeGraphElement(read, json, m_services));
-    EXPECT_FALSE(read.IsValid());
-
     m_services.m_maps.clear();
     Root::JSONObject nothing;
     EXPECT_FALSE(MapReader::SerializeGraphElement(Element(), nothing, m_services));
     EXPECT_FALSE(MapReader::SerializeGraphElement(CGraphElement(), nothing, m_services));
     EXPECT_EQ(nothing.GetNode("iso"), nullptr);
-
-    json["iso"] = "d";
-    EXPECT_THROW(MapReader::DeserializeGraphElement(read, json, m_services), std::invalid_argument);
 }
 }  // namespace

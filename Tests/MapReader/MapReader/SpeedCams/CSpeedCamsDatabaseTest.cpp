@@ -187,14 +187,22 @@ TEST_F(CSpeedCamsUpdateTest, ADownloadTakesThePlaceOfTheDatabaseAndIsAnnounced)
     EXPECT_EQ(m_changes.Take(), std::vector<Library::LONGRECT>{Library::LONGRECT::World});
     EXPECT_EQ(ReadWritable(kDatabase), ReadWritable("download/cams.tmp"));  // the download is copied, not moved
     EXPECT_FALSE(m_roots.Folder().Exists("data/maps/speedcams/offlinespeedcams.dat.new"));
+    CSpeedCamsDatabase restarted;
+    EXPECT_EQ(CamerasIn(restarted, kPrague), Strings{"20 at 1444000,5008500 type 0 limit 50 heading none"});
 }
 
+// The working file stays as it was, so that the cameras are there after a restart too.
 TEST_F(CSpeedCamsUpdateTest, ADownloadThatIsNoCameraDatabaseLeavesTheWorkingOne)
 {
+    constexpr size_t kPage = 4096;
+    ASSERT_GE(m_original.size(), 2 * kPage);
     WriteWritable("download/text.tmp", "<html>Service unavailable</html>");
     WriteDatabase("CREATE TABLE Stored(Id); CREATE VIEW OfflineSpeedcam AS SELECT * FROM Stored;", "download/view.tmp");
-    WriteWritable("download/cut.tmp", ReadWritable(kDatabase).substr(0, 2000));
-    for (const char* source : {"download/missing.tmp", "download/text.tmp", "download/view.tmp", "download/cut.tmp"})
+    WriteDatabase("CREATE TABLE OfflineSpeedcam(Id, Latitude, Longitude, Type);", "download/columns.tmp");
+    WriteWritable("download/cut.tmp", m_original.substr(0, 2000));
+    WriteWritable("download/page.tmp", m_original.substr(0, m_original.size() - kPage));  // its last page missing
+    for (const char* source : {"download/missing.tmp", "download/text.tmp", "download/view.tmp",
+                               "download/columns.tmp", "download/cut.tmp", "download/page.tmp"})
     {
         SCOPED_TRACE(source);
         CLogCapture log;
@@ -207,6 +215,9 @@ TEST_F(CSpeedCamsUpdateTest, ADownloadThatIsNoCameraDatabaseLeavesTheWorkingOne)
         EXPECT_EQ(log.CountContaining("speedcams db file download/"), 1u);
     }
     EXPECT_TRUE(m_changes.Take().empty());
+    CSpeedCamsDatabase restarted;
+    EXPECT_EQ(restarted.GetVersion(), 2);
+    EXPECT_EQ(CamerasIn(restarted, kPrague).size(), 2u);
 }
 
 TEST_F(CSpeedCamsUpdateTest, QueriesDuringUpdatesSeeTheOldCamerasOrTheNew)

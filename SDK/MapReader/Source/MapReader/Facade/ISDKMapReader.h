@@ -157,11 +157,6 @@ public:
     virtual Library::CFuture<NamedRoads> GetNamedRoads(const Library::CIso& iso, const Library::LONGRECT& rect,
                                                        const std::set<unsigned int>& tileOffsets,
                                                        const std::set<unsigned int>& nameOffsets) = 0;
-    // The upper-case three-letter language code of a name record; an unknown language gives an empty text.
-    // Leaves out as it was for a map that is not loaded, a name offset of -1 or a record that cannot be read.
-    // Synchronous; it waits only for the map's multilingual table, which the map starts reading when it is loaded
-    // and which no reader-pool task completes.
-    virtual void GetNameLangIso(const Library::CIso& iso, int nameOffset, Root::CString& out) = 0;
     // The name record at the offset of the map's name file, read through its multilingual table (UTF-16 records
     // included), with the record's language; the empty name for the offset -1. Fails with no_map for a map that is
     // not loaded, no_file_handle for one without name file and CFile::read_error for a record that cannot be read.

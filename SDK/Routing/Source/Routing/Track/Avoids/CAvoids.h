@@ -106,10 +106,8 @@ public:
     bool IsAvoided(const CGraphElement& element, float& penalty, bool& soft, CRoadAvoid& avoid) const;
 
     // The JSON form; the user road avoids travel in the graph element form of the maps loaded in maps, which is
-    // why the maps are handed in. Reading adds to what the object holds; a bad country code throws
-    // std::invalid_argument.
+    // why the maps are handed in.
     void SerializeToJson(Root::JSONObject& json, MapReader::IMapServices& maps) const;
-    void DeserializeFromJson(Root::JSONObject& json, MapReader::IMapServices& maps);
 
     const std::unordered_map<Library::CIso, uint32_t>& GetCountryAvoids() const { return m_mapCountryAvoids; }
     bool HasUserRoadAvoids() const { return !m_mapUserRoadAvoids.empty(); }

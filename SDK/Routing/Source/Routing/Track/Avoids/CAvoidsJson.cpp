@@ -32,35 +32,4 @@ void CAvoids::SerializeToJson(Root::JSONObject& json, MapReader::IMapServices& m
         }
     }
 }
-
-void CAvoids::DeserializeFromJson(Root::JSONObject& json, MapReader::IMapServices& maps)
-{
-    m_bAvoidFerries = json["avoidFerries"].GetValueAsBool();
-    m_bAvoidTollRoads = json["avoidTollRoads"].GetValueAsBool();
-    m_bAvoidMotorways = json["avoidMotorways"].GetValueAsBool();
-    m_bAvoidSpecialArea = json["avoidSpecialArea"].GetValueAsBool();
-    m_bAvoidUnPavedRoads = json["avoidUnPavedroads"].GetValueAsBool();
-    if (const Root::JSONObject* countries = json.GetNode("countryAvoid"))
-    {
-        for (const auto& entry : countries->GetArray())
-        {
-            const Library::CIso iso((*entry)["iso"].GetValueAsString().GetBuffer());
-            if (!iso.IsEmpty())
-            {
-                m_mapCountryAvoids.try_emplace(iso, static_cast<uint32_t>((*entry)["avoid"].GetValueAsInt()));
-            }
-        }
-    }
-    if (const Root::JSONObject* roads = json.GetNode("userAvoid"))
-    {
-        for (const auto& entry : roads->GetArray())
-        {
-            CGraphElement element;
-            if (MapReader::DeserializeGraphElement(element, *entry, maps))
-            {
-                AddRoadAvoid(element);
-            }
-        }
-    }
-}
 }  // namespace Routing

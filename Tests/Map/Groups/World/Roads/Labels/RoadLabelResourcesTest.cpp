@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace
@@ -127,14 +126,14 @@ TEST_F(RoadLabelResourcesTest, TheTextStyleFallsBackToTheStreetStyle)
         const Library::ResPtr<Library::CTextStyle>& style = resources.GetTextStyle(c.type);
         ASSERT_NE(style.Get(), nullptr);
         EXPECT_EQ(style->m_ColorText, c.own ? 0xFF202020u : 0xFF101010u);
-        EXPECT_NO_THROW(resources.GetRoadsSettingsByType(CRoadType::RtMajor));
-        EXPECT_THROW(resources.GetRoadsSettingsByType(CRoadType::RtLocal), std::out_of_range);
+        EXPECT_TRUE(resources.GetRoadsSettings().contains(CRoadType::RtMajor));
+        EXPECT_FALSE(resources.GetRoadsSettings().contains(CRoadType::RtLocal));
         m_skins->Destroy();
     }
 }
 
-// A skin without settings, glyph, fonts or colours leaves every handle empty and nothing throws but the lookup of a
-// record; a bad entry is refused with the loader's line and leaves its handle without an object.
+// A skin without settings, glyph, fonts or colours leaves every handle empty and nothing throws; a bad entry is
+// refused with the loader's line and leaves its handle without an object.
 TEST_F(RoadLabelResourcesTest, MissingAndBrokenEntriesLeaveEmptyResources)
 {
     Map::CRoadLabelResources& bare = Load(kTextStyles);
@@ -142,7 +141,6 @@ TEST_F(RoadLabelResourcesTest, MissingAndBrokenEntriesLeaveEmptyResources)
     EXPECT_EQ(&bare.GetRoadsSettings(), &Map::CRoadLabelResources(*m_skins).GetRoadsSettings());
     for (int type = 0; type < CRoadType::kTypeCount; ++type)
     {
-        EXPECT_THROW(bare.GetRoadsSettingsByType(static_cast<CRoadType::EType>(type)), std::out_of_range);
         EXPECT_TRUE(bare.GetTextStyle(static_cast<CRoadType::EType>(type)) == bare.m_resStreetTextStyle);
     }
     EXPECT_TRUE(bare.m_resRoadSignTextStyle.IsEmpty());

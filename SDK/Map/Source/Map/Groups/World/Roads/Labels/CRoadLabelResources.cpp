@@ -66,11 +66,6 @@ const std::map<CRoadType::EType, CRoadSettings>& CRoadLabelResources::GetRoadsSe
     return settings != nullptr ? settings->m_mapSettings : none;
 }
 
-const CRoadSettings& CRoadLabelResources::GetRoadsSettingsByType(CRoadType::EType type) const
-{
-    return GetRoadsSettings().at(type);
-}
-
 const Library::ResPtr<Library::CTextStyle>& CRoadLabelResources::GetTextStyle(CRoadType::EType type)
 {
     const auto& settings = GetRoadsSettings();

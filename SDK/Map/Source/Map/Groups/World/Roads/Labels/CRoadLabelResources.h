@@ -43,8 +43,6 @@ public:
 
     // The road settings' records; an empty map without a settings object.
     const std::map<CRoadType::EType, CRoadSettings>& GetRoadsSettings() const;
-    // Throws std::out_of_range for a type without a record.
-    const CRoadSettings& GetRoadsSettingsByType(CRoadType::EType type) const;
     // The type's own text style when its record names one that loads, otherwise the street text style.
     const Library::ResPtr<Library::CTextStyle>& GetTextStyle(CRoadType::EType type);
     // "map/roadSign/colors/color.<name>" of the active skins at each call; empty outside Black to Brown.
