@@ -200,7 +200,8 @@ TEST(ContextOperationsTest, ACancelledVoiceListIsAnsweredCancelled)
 }
 
 // The process's map matching across a stop and a start: its facade over the first engine's maps goes with that
-// engine's stop, and a request after the next start is answered over the engine that runs then.
+// engine's stop, and a request after the next start is answered over the engine that runs then; within one run the
+// facade lasts from request to request until a map is unloaded.
 TEST(ContextMapMatchingTest, TheMapMatchingFollowsTheFrameworksStopAndStart)
 {
     const CApplication application(EServer::NetworkOff);
@@ -229,7 +230,14 @@ TEST(ContextMapMatchingTest, TheMapMatchingFollowsTheFrameworksStopAndStart)
     ASSERT_EQ(Start(application).result, ContextInitResult::SessionOffline);
     EXPECT_TRUE(first.expired());
     EXPECT_TRUE(answered());
-    EXPECT_NE(matching->RunningFacade(), nullptr);
+    const std::weak_ptr<Position::MapMatching::FacadeImpl> second = matching->RunningFacade();
+    EXPECT_EQ(matching->RunningFacade(), second.lock());
+
+    // An unloaded map takes the candidates read from it along.
+    Context::CEngineContext& engine = Context::CEngineContext::Running();
+    engine.OnEngine([&] { ASSERT_TRUE(engine.Maps().UnloadMaps({Library::CIso("deu")})); });
+    EXPECT_TRUE(second.expired());
+    EXPECT_TRUE(answered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ContextStartTest,
