@@ -287,6 +287,20 @@ TEST(CLowHttp, ServerThatNeverAnswersTimesOutWith599)
     EXPECT_NE(CLowHttp::HttpResponseErrorMessage(probe.Response()), "");
 }
 
+// A host name is looked up before the request goes out, and the request goes to its address under its name.
+TEST(CLowHttp, ANamedHostIsAnsweredAtItsAddress)
+{
+    LoopbackHttpServer server;
+    server.Serve("/named", HttpReply::Answer(200, "found"));
+    const std::string port = std::to_string(server.Port());
+    CCompletionProbe probe;
+    Send("http://localhost:" + port + "/named", probe);
+    ASSERT_TRUE(probe.WaitForCall());
+    EXPECT_EQ(probe.Status(), eLowHttpStatusSuccess);
+    EXPECT_EQ(probe.Body(), "found");
+    EXPECT_EQ(server.Requests().back().Header("host"), "localhost:" + port);
+}
+
 TEST(CLowHttp, CancelledRequestNeverCompletes)
 {
     LoopbackHttpServer server;

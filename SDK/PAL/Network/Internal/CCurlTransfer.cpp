@@ -1,6 +1,9 @@
 #include "PAL/Network/Internal/CCurlTransfer.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <arpa/inet.h>
 
 namespace PalInternal
 {
@@ -8,6 +11,24 @@ namespace
 {
 constexpr long kMaxRedirects = 16;
 constexpr const char* kWebProtocols = "http,https";
+
+// curl reads these for every transfer; one set sends it through a proxy, whose name curl looks up itself.
+bool ProxyConfigured()
+{
+    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+    {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+bool IsAddress(const std::string& host)
+{
+    in_addr address{};
+    return host.empty() || host.front() == '[' || inet_pton(AF_INET, host.c_str(), &address) == 1;
+}
 
 std::string TrimmedLine(const char* data, size_t length)
 {
@@ -32,6 +53,7 @@ CCurlTransfer::CCurlTransfer(const std::string& url, std::chrono::milliseconds t
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (!url.empty())
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    FindNameToLookUp(url);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -51,6 +73,46 @@ CCurlTransfer::CCurlTransfer(const std::string& url, std::chrono::milliseconds t
 CCurlTransfer::~CCurlTransfer()
 {
     curl_easy_cleanup(m_pEasy);
+    curl_slist_free_all(m_pPinnedAddresses);
+}
+
+void CCurlTransfer::FindNameToLookUp(const std::string& url)
+{
+    if (url.empty() || ProxyConfigured())
+        return;
+    CURLU* parts = curl_url();
+    char* host = nullptr;
+    char* port = nullptr;
+    if (parts && curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && !IsAddress(host))
+    {
+        m_nameToLookUp = host;
+        m_port = port;
+    }
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parts);
+}
+
+void CCurlTransfer::PinAddresses(const std::vector<std::string>& addresses)
+{
+    // "host:port:address,address", an IPv6 address in brackets.
+    std::string entry = m_nameToLookUp + ":" + m_port + ":";
+    for (size_t i = 0; i < addresses.size(); ++i)
+    {
+        const bool bIpv6 = addresses[i].find(':') != std::string::npos;
+        entry += (i ? "," : "") + (bIpv6 ? "[" + addresses[i] + "]" : addresses[i]);
+    }
+    curl_slist_free_all(m_pPinnedAddresses);
+    m_pPinnedAddresses = curl_slist_append(nullptr, entry.c_str());
+    curl_easy_setopt(m_pEasy, CURLOPT_RESOLVE, m_pPinnedAddresses);
+}
+
+CURLcode CCurlTransfer::NameNotFound()
+{
+    std::snprintf(m_errorBuffer, sizeof(m_errorBuffer), "Could not resolve host: %s", m_nameToLookUp.c_str());
+    return CURLE_COULDNT_RESOLVE_HOST;
 }
 
 void CCurlTransfer::FailSetup(CURLcode result, const std::string& message)

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <curl/curl.h>
 
@@ -25,6 +26,14 @@ public:
     // Null when the transfer could not be set up: Finish it at once with SetupResult().
     CURL* Handle() const { return m_pEasy; }
     CURLcode SetupResult() const { return m_setupResult; }
+
+    // The host name the session looks up before the transfer runs (CHostLookups); empty for an address, a URL curl
+    // cannot read, or a transfer through a proxy.
+    const std::string& NameToLookUp() const { return m_nameToLookUp; }
+    // The transfer connects to these addresses of its host, in this order.
+    void PinAddresses(const std::vector<std::string>& addresses);
+    // The result, with curl's own words, of a transfer whose host name was not found.
+    CURLcode NameNotFound();
 
     virtual bool IsCancelled() const = 0;
     // Whether it made no progress for longer than its time-out.
@@ -56,11 +65,16 @@ protected:
     virtual void OnHeaderLine(const std::string& line) = 0;
 
 private:
+    void FindNameToLookUp(const std::string& url);
+
     static size_t BodyCallback(char* data, size_t size, size_t count, void* transfer);
     static size_t HeaderCallback(char* data, size_t size, size_t count, void* transfer);
     static int ProgressCallback(void* transfer, curl_off_t downloaded, curl_off_t, curl_off_t, curl_off_t uploaded);
 
     CURL* m_pEasy = nullptr;
+    std::string m_nameToLookUp;
+    std::string m_port;
+    curl_slist* m_pPinnedAddresses = nullptr;
     CURLcode m_setupResult = CURLE_OK;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};
     std::chrono::milliseconds m_timeout;

@@ -34,6 +34,7 @@ CHttpSession::~CHttpSession()
     for (auto& [easy, transfer] : m_running)
         curl_multi_remove_handle(m_pMulti, easy);
     m_running.clear();
+    m_lookingUp.clear();
     m_started.clear();
     curl_multi_cleanup(m_pMulti);
     curl_global_cleanup();
@@ -41,6 +42,7 @@ CHttpSession::~CHttpSession()
 
 void CHttpSession::Stop()
 {
+    m_lookups.Stop();
     {
         std::lock_guard lock(m_mutex);
         m_bStopping = true;
@@ -78,6 +80,7 @@ void CHttpSession::Run()
                 return;
         }
         AdoptStarted();
+        AdoptLookedUp();
         EndCancelledAndStalled();
         int running = 0;
         curl_multi_perform(m_pMulti, &running);
@@ -95,28 +98,86 @@ void CHttpSession::AdoptStarted()
     }
     for (auto& transfer : started)
     {
-        CURL* easy = transfer->Handle();
-        if (!easy || curl_multi_add_handle(m_pMulti, easy) != CURLM_OK)
+        if (transfer->Handle() && !transfer->NameToLookUp().empty())
         {
-            const CURLcode result = easy ? CURLE_OUT_OF_MEMORY : transfer->SetupResult();
-            m_callbacks.Post(transfer->Finish(result));
+            std::shared_ptr<const CHostLookups::CLookup> lookup = m_lookups.Ask(transfer->NameToLookUp());
+            m_lookingUp.push_back({std::move(transfer), std::move(lookup)});
+        }
+        else
+        {
+            Perform(std::move(transfer));
+        }
+    }
+}
+
+void CHttpSession::AdoptLookedUp()
+{
+    for (auto it = m_lookingUp.begin(); it != m_lookingUp.end();)
+    {
+        if (!it->lookup->IsDone())
+        {
+            ++it;
             continue;
         }
-        m_running.emplace(easy, std::move(transfer));
+        std::unique_ptr<CCurlTransfer> transfer = std::move(it->transfer);
+        const std::vector<std::string>& addresses = it->lookup->Addresses();
+        if (addresses.empty())
+        {
+            m_callbacks.Post(transfer->Finish(transfer->NameNotFound()));
+        }
+        else
+        {
+            transfer->PinAddresses(addresses);
+            Perform(std::move(transfer));
+        }
+        it = m_lookingUp.erase(it);
     }
+}
+
+void CHttpSession::Perform(std::unique_ptr<CCurlTransfer> transfer)
+{
+    CURL* easy = transfer->Handle();
+    if (!easy || curl_multi_add_handle(m_pMulti, easy) != CURLM_OK)
+    {
+        const CURLcode result = easy ? CURLE_OUT_OF_MEMORY : transfer->SetupResult();
+        m_callbacks.Post(transfer->Finish(result));
+        return;
+    }
+    m_running.emplace(easy, std::move(transfer));
+}
+
+std::function<void()> CHttpSession::EndingOf(CCurlTransfer& transfer, CCurlTransfer::Clock::time_point now)
+{
+    if (transfer.IsCancelled())
+        return transfer.Finish(CURLE_ABORTED_BY_CALLBACK);
+    if (transfer.IsStalled(now))
+        return transfer.FinishStalled();
+    return nullptr;
 }
 
 void CHttpSession::EndCancelledAndStalled()
 {
     const auto now = CCurlTransfer::Clock::now();
+    // A lookup under way is abandoned, not waited for.
+    for (auto it = m_lookingUp.begin(); it != m_lookingUp.end();)
+    {
+        if (std::function<void()> delivery = EndingOf(*it->transfer, now))
+        {
+            it = m_lookingUp.erase(it);
+            m_callbacks.Post(std::move(delivery));
+        }
+        else
+        {
+            ++it;
+        }
+    }
     for (auto it = m_running.begin(); it != m_running.end();)
     {
+        CURL* easy = it->first;
         CCurlTransfer& transfer = *it->second;
-        CURL* easy = (it++)->first;
-        if (transfer.IsCancelled())
-            End(easy, transfer.Finish(CURLE_ABORTED_BY_CALLBACK));
-        else if (transfer.IsStalled(now))
-            End(easy, transfer.FinishStalled());
+        ++it;
+        if (std::function<void()> delivery = EndingOf(transfer, now))
+            End(easy, std::move(delivery));
     }
 }
 
@@ -144,7 +205,12 @@ int CHttpSession::PollTimeoutMs() const
 {
     const auto now = CCurlTransfer::Clock::now();
     auto timeout = std::chrono::milliseconds(kMaxPollMs);
+    std::vector<const CCurlTransfer*> watched;
     for (const auto& [easy, transfer] : m_running)
+        watched.push_back(transfer.get());
+    for (const CLookingUp& waiting : m_lookingUp)
+        watched.push_back(waiting.transfer.get());
+    for (const CCurlTransfer* transfer : watched)
     {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(transfer->StallDeadline() - now);
         timeout = std::clamp(left, std::chrono::milliseconds(0), timeout);

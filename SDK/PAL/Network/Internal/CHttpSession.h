@@ -1,7 +1,10 @@
 #pragma once
 
 #include "PAL/Network/Internal/CCallbackQueue.h"
+#include "PAL/Network/Internal/CCurlTransfer.h"
+#include "PAL/Network/Internal/CHostLookups.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,10 +15,10 @@
 
 namespace PalInternal
 {
-class CCurlTransfer;
-
 // The process-wide session every request and download goes through: one transfer thread drives all transfers
-// with a curl multi handle, and completions run on the session's callback thread, never on the caller's.
+// with a curl multi handle, and completions run on the session's callback thread, never on the caller's. Host names
+// are looked up on the session's own lookup thread before their transfers run, so that a cancel ends its transfer
+// at once and leaves no thread behind.
 class CHttpSession
 {
 public:
@@ -39,6 +42,10 @@ private:
 
     void Run();
     void AdoptStarted();
+    void AdoptLookedUp();
+    void Perform(std::unique_ptr<CCurlTransfer> transfer);
+    // The completion of a transfer that was cancelled or stalled; empty while it goes on.
+    static std::function<void()> EndingOf(CCurlTransfer& transfer, CCurlTransfer::Clock::time_point now);
     void EndCancelledAndStalled();
     void EndFinished();
     void End(CURL* easy, std::function<void()> delivery);
@@ -51,8 +58,15 @@ private:
     std::vector<std::unique_ptr<CCurlTransfer>> m_started;
     bool m_bStopping = false;
 
-    // Touched by the transfer thread only.
+    // Touched by the transfer thread only: the transfers waiting for their host's addresses, and those curl runs.
+    struct CLookingUp
+    {
+        std::unique_ptr<CCurlTransfer> transfer;
+        std::shared_ptr<const CHostLookups::CLookup> lookup;
+    };
+    std::vector<CLookingUp> m_lookingUp;
     std::map<CURL*, std::unique_ptr<CCurlTransfer>> m_running;
+    CHostLookups m_lookups{[this] { Wakeup(); }};
     std::thread m_thread;
 };
 }  // namespace PalInternal

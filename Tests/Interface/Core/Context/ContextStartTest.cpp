@@ -4,11 +4,14 @@
 #include "Core/Navigation/NavigationManagerServiceLocator.h"
 #include "Core/Online/OnlineManagerServiceLocator.h"
 #include "Core/Operations/OperationsManager.h"
+#include "Core/Position/Manager/PositioningManager.h"
+#include "Core/Position/MapMatching/MapMatchingImpl.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MorvaServices/RecordedAnswers.h"
 #include "MorvaServices/ServicesServer.h"
+#include "Position/Source/Position/MapMatching/Facade/FacadeImpl.h"
 #include "Waylog/Source/Waylog/CSDKWaylog.h"
 
 #include "MapWriter/Folder/MapFolder.h"
@@ -24,6 +27,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -193,6 +197,47 @@ TEST(ContextOperationsTest, ACancelledVoiceListIsAnsweredCancelled)
     EXPECT_EQ(answers[0].kind, Morva::Operations::OperationStatus::Cancelled);
     EXPECT_EQ(answers[0].voices, 0u);
     listener.disconnect_all();
+}
+
+// The process's map matching across a stop and a start: its facade over the first engine's maps goes with that
+// engine's stop, and a request after the next start is answered over the engine that runs then; within one run the
+// facade lasts from request to request until a map is unloaded.
+TEST(ContextMapMatchingTest, TheMapMatchingFollowsTheFrameworksStopAndStart)
+{
+    const CApplication application(EServer::NetworkOff);
+    struct Stop
+    {
+        ~Stop() { Morva::Context::Deinitialize(); }
+    } stop;
+    const auto matching = std::dynamic_pointer_cast<Morva::Position::MapMatchingImpl>(
+        Morva::Position::PositioningManager::SharedPositioningManager().GetMapMatchingSharedInstance());
+    ASSERT_NE(matching, nullptr);
+    const std::vector<Morva::Position::GeoCoordinates> track = {{50.1, 11.6}, {50.1001, 11.6001}};
+    const auto answered = [&]
+    {
+        auto answer = std::make_shared<std::promise<void>>();
+        matching->Match(track, {}, {},
+                        [answer](const std::vector<Morva::Position::SubMatching>&) { answer->set_value(); });
+        return answer->get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    };
+
+    ASSERT_EQ(Start(application).result, ContextInitResult::SessionOffline);
+    ASSERT_TRUE(answered());
+    const std::weak_ptr<Position::MapMatching::FacadeImpl> first = matching->RunningFacade();
+    Morva::Context::Deinitialize();
+    EXPECT_TRUE(first.expired());
+
+    ASSERT_EQ(Start(application).result, ContextInitResult::SessionOffline);
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(answered());
+    const std::weak_ptr<Position::MapMatching::FacadeImpl> second = matching->RunningFacade();
+    EXPECT_EQ(matching->RunningFacade(), second.lock());
+
+    // An unloaded map takes the candidates read from it along.
+    Context::CEngineContext& engine = Context::CEngineContext::Running();
+    engine.OnEngine([&] { ASSERT_TRUE(engine.Maps().UnloadMaps({Library::CIso("deu")})); });
+    EXPECT_TRUE(second.expired());
+    EXPECT_TRUE(answered());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ContextStartTest,

@@ -75,20 +75,35 @@ std::vector<SubMatching> PublicStretches(const ::Position::MapMatching::TraceMat
 
 MapMatchingImpl::MapMatchingImpl() = default;
 
-MapMatchingImpl::~MapMatchingImpl() = default;
+MapMatchingImpl::~MapMatchingImpl()
+{
+    disconnect_all();
+}
 
 std::shared_ptr<FacadeImpl> MapMatchingImpl::RunningFacade()
 {
     const ::Context::CEngineContext& engine = ::Context::CEngineContext::Running();
-    std::shared_ptr<MapReader::IMapManager> maps = engine.SharedMaps();
-    const std::lock_guard lock(m_lock);
-    if (!m_facade || m_facadeMaps.lock() != maps)
     {
-        m_facade = std::make_shared<FacadeImpl>(::Position::MapMatching::FacadeMapAccess::Over(
-            *engine.Search().GetReverseGeocoder(), engine.MapReader(), engine.CommonPool()));
-        m_facadeMaps = maps;
+        const std::lock_guard lock(m_lock);
+        if (m_facade && is_connected())
+            return m_facade;
     }
-    return m_facade;
+    // Connected outside the lock, which the maps' signal takes when it calls MapsWillRelease.
+    auto facade = std::make_shared<FacadeImpl>(::Position::MapMatching::FacadeMapAccess::Over(
+        *engine.Search().GetReverseGeocoder(), engine.MapReader(), engine.CommonPool()));
+    disconnect_all();
+    engine.MapSignals().MapsWillRelease.connect(this, &MapMatchingImpl::MapsWillRelease);
+    const std::lock_guard lock(m_lock);
+    m_facade = facade;
+    return facade;
+}
+
+void MapMatchingImpl::MapsWillRelease(const MapReader::MapList& /*maps*/)
+{
+    // Declared before the lock: the facade, and the candidates its caches hold, go after it.
+    std::shared_ptr<FacadeImpl> released;
+    const std::lock_guard lock(m_lock);
+    released.swap(m_facade);
 }
 
 void MapMatchingImpl::Match(const std::vector<GeoCoordinates>& coordinates, const std::vector<unsigned int>& timestamps,

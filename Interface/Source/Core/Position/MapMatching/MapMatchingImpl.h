@@ -2,13 +2,11 @@
 
 #include "Core/Position/MapMatching/MapMatching.h"
 
+#include "MapReader/Source/MapReader/MapSignals.h"
+#include "PAL/System/Sigslot.h"
+
 #include <memory>
 #include <mutex>
-
-namespace MapReader
-{
-class IMapManager;
-}  // namespace MapReader
 
 namespace Position::MapMatching
 {
@@ -17,9 +15,11 @@ class FacadeImpl;
 
 namespace Morva::Position
 {
-// One data facade serves every request while one engine runs, so that its caches of candidates and network
-// distances carry over from request to request; the next engine gets a new one.
-class MapMatchingImpl : public MapMatching
+// One data facade serves the requests while the running engine's maps stay, so that its caches of candidates and
+// network distances carry over from request to request. It goes when maps are released, by an unload or by the
+// engine's stop, and the next request makes a new one over the engine that runs then: the engine's maps tell it
+// (MapsWillRelease), and a stopped engine takes that connection along, as it takes the route manager's.
+class MapMatchingImpl : public MapMatching, public sigslot::has_slots<sigslot::multi_threaded_local>
 {
 public:
     MapMatchingImpl();
@@ -33,9 +33,10 @@ public:
     std::shared_ptr<::Position::MapMatching::FacadeImpl> RunningFacade();
 
 private:
+    // On the engine thread, before the maps go.
+    void MapsWillRelease(const MapReader::MapList& maps);
+
     std::mutex m_lock;
-    // The maps the facade reads: expired once its engine has stopped.
-    std::weak_ptr<MapReader::IMapManager> m_facadeMaps;
     std::shared_ptr<::Position::MapMatching::FacadeImpl> m_facade;
 };
 }  // namespace Morva::Position
