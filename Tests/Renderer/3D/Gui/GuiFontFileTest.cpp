@@ -152,6 +152,18 @@ TEST(TrueTypeFontCheck, AWholeFontIsTakenACutOrDamagedOneRefusedWithWhatIsWrong)
          },
          "the outline of the glyph " + std::to_string(OutlineOfAtLeast(whole, 14).first) +
              " lies outside it or its box"},
+        {"a lone point off the curve ends an outline",  // the rasteriser reads the point after it
+         [](Bytes& font)
+         {
+             const size_t at = OutlineOfAtLeast(font, 19).second;
+             // One contour of one point off the curve, at the box's least corner, its coordinates words.
+             const unsigned char lone[] = {0, 0, 0, 0, 0, font[at + 2], font[at + 3], font[at + 4], font[at + 5]};
+             font[at] = 0;
+             font[at + 1] = 1;
+             std::memcpy(&font[at + 10], lone, sizeof lone);
+         },
+         "the outline of the glyph " + std::to_string(OutlineOfAtLeast(whole, 19).first) +
+             " ends on a lone point off the curve"},
         {"a glyph made of itself",
          [](Bytes& font)
          {

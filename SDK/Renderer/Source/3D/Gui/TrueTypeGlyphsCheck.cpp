@@ -42,12 +42,13 @@ bool AxisWithinBox(Bytes glyph, const std::vector<unsigned char>& flags, unsigne
     return true;
 }
 
-// The points of a simple glyph, past its header: each contour ends after the one before, the instructions, the
-// flags and the coordinates they size lie within the glyph, and the points within its box. None where they do not.
-std::optional<uint32_t> SimpleGlyphPoints(Bytes glyph, uint32_t contours)
+// The flags of a simple glyph's points, past its header: each contour ends after the one before, the instructions,
+// the flags and the coordinates they size lie within the glyph, and the points within its box. None where they do
+// not.
+std::optional<std::vector<unsigned char>> SimpleGlyphFlags(Bytes glyph, uint32_t contours)
 {
     if (contours == 0)
-        return 0;
+        return std::vector<unsigned char>();
     uint64_t at = kGlyphHeader + uint64_t{contours} * 2;
     if (!Within(glyph, kGlyphHeader, uint64_t{contours} * 2 + 2))
         return std::nullopt;
@@ -75,7 +76,15 @@ std::optional<uint32_t> SimpleGlyphPoints(Bytes glyph, uint32_t contours)
     if (!AxisWithinBox(glyph, flags, 0x02, 0x10, Signed16(glyph, 2), Signed16(glyph, 6), at) ||
         !AxisWithinBox(glyph, flags, 0x04, 0x20, Signed16(glyph, 4), Signed16(glyph, 8), at))
         return std::nullopt;
-    return points;
+    return flags;
+}
+
+// The rasteriser starts a contour whose first point is off the curve from the point after it: the last contour of one
+// such point sends it past the glyph's points, into memory it does not own.
+bool EndsOnALonePointOffTheCurve(Bytes glyph, uint32_t contours, const std::vector<unsigned char>& flags)
+{
+    const uint32_t lastStart = contours < 2 ? 0 : U16(glyph, kGlyphHeader + (contours - 2) * 2) + 1;
+    return !flags.empty() && lastStart + 1 == flags.size() && !(flags.back() & 0x01);
 }
 
 // A component as the rasteriser places it: a point (x, y) of its glyph at (m (a x + c y + e), n (b x + d y + f)), m
@@ -255,9 +264,11 @@ std::string GlyphsFault(Bytes glyf, const std::vector<uint64_t>& offsets, int li
         bool whole = true;
         if (Signed16(glyph, 0) >= 0)
         {
-            const std::optional<uint32_t> points = SimpleGlyphPoints(glyph, U16(glyph, 0));
-            whole = points.has_value();
-            outlines[i].points = points.value_or(0);
+            const std::optional<std::vector<unsigned char>> flags = SimpleGlyphFlags(glyph, U16(glyph, 0));
+            whole = flags.has_value();
+            outlines[i].points = flags ? static_cast<uint32_t>(flags->size()) : 0;
+            if (flags && EndsOnALonePointOffTheCurve(glyph, U16(glyph, 0), *flags))
+                return "the outline of the glyph " + std::to_string(i) + " ends on a lone point off the curve";
         }
         else
             whole = CompositeGlyphWhole(glyph, outlines[i].components);
