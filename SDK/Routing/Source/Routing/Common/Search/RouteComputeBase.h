@@ -217,6 +217,7 @@ protected:
     // leads into the destination's side. None: every road.
     std::function<bool(const CGraphElement&)> m_keptToDestinationSide;
     std::optional<double> m_resultCost;
+    std::optional<double> m_timeZoneOffsetMinutes;    // of TimeZoneOffsetMinutes
     std::vector<std::pair<double, double>> m_prices;  // of m_followers
     MapReaderServiceProvider& m_rProvider;
 
@@ -229,6 +230,8 @@ private:
     PriorityFrontEntry* SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes);
     std::vector<CGraphElement> SeedStretches(const ComputeEndpointInfo& endpoint, bool skipSecondary,
                                              bool forceElements) const;
+    // The start's time zone offset in minutes, asked of the system once per search: its answer reads the zone file.
+    double TimeZoneOffsetMinutes();
     // work's answer; false, with the stop recorded in the status, when it throws.
     bool StopsOnFault(const std::function<bool()>& work);
     void SnapInexactTarget(const PriorityFrontEntry& result);

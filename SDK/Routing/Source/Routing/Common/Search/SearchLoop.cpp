@@ -79,13 +79,19 @@ bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& 
     return true;
 }
 
+double RouteComputeBase::TimeZoneOffsetMinutes()
+{
+    if (!m_timeZoneOffsetMinutes)
+        m_timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    return *m_timeZoneOffsetMinutes;
+}
+
 bool RouteComputeBase::_ComputePath(RestrictionContext& context)
 {
     // The seeds are priced already with the search's closest approach to the target.
     m_dClosestDistance = Library::Geometry::HaversineDistance(m_logicBundle.m_fromInfo.m_primaryPosition,
                                                               m_logicBundle.m_targetPosition);
-    // The time zone is asked once: the system's answer reads its zone file.
-    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    const double timeZoneOffsetMinutes = TimeZoneOffsetMinutes();
     _InitComputeFront(m_pFront, m_logicBundle.m_fromInfo, false, false, timeZoneOffsetMinutes);
     if (!m_pTo->IsExact() && !m_bAcceptInexactTarget)
     {
