@@ -32,11 +32,16 @@ constexpr double kFirstSlack = 0.2;
 constexpr double kSlackGrowth = 4.0;
 constexpr double kWidestSlack = 3.2;
 
-using RoadKey = std::pair<uint32_t, uint32_t>;  // map, road offset
+using RoadKey = uint64_t;  // the map above, the road offset below
+
+RoadKey KeyOf(uint32_t map, uint32_t road)
+{
+    return uint64_t{map} << 32 | road;
+}
 
 RoadKey KeyOf(const CGraphElement& element)
 {
-    return {element.GetIso().GetPacked(), element.m_nRoadOffset};
+    return KeyOf(element.GetIso().GetPacked(), element.m_nRoadOffset);
 }
 
 const char* RefusalOf(const RouteComputeBase& search, const OverlayMetric& metric)
@@ -70,7 +75,7 @@ Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const s
               std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival)
 {
     const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
-    std::vector<RoadKey> roads{{target.m_primaryPoint.m_iso.GetPacked(), target.m_nOldId}};
+    std::vector<RoadKey> roads{KeyOf(target.m_primaryPoint.m_iso.GetPacked(), target.m_nOldId)};
     for (const uint32_t node : nodes)
         roads.push_back(KeyOf(topology.ElementOf(node)));
     std::sort(roads.begin(), roads.end());

@@ -190,12 +190,8 @@ void RouteComputeBase::PriceFollowers(PriorityFrontEntry* entry, double timeZone
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     // A prohibited manoeuvre is never driven: priced instead, it was the route wherever no legal one exists.
     request.m_bDropProhibited = true;
+    request.m_pKeptRoads = m_allowedRoads ? &m_allowedRoads : nullptr;
     m_pFilterManager->GetAdjacentElements(request, m_followers);
-    if (m_allowedRoads)
-    {
-        std::erase_if(m_followers,
-                      [&](const ElementCostContext& follower) { return !m_allowedRoads(follower.Road().Element()); });
-    }
     if (m_keptToDestinationSide)
     {
         std::erase_if(m_followers,
