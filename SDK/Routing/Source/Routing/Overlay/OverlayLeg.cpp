@@ -282,6 +282,8 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     // Most legs cost on their roads what the plan costs: the way walked once, along its roads. Where it costs more, a
     // drive that turns round on them may cost less (a price that depends on the way taken), and the search runs again,
     // the way's roads either way.
+    // A drive on the way that costs more than the plan is not the leg's: the walk gives up as soon as it does.
+    search.GiveUpAbove(planned + kRelativeTolerance * std::max(planned, 1e-9));
     Run run = RunKeptTo(search, topology, way, EKept::AsDriven, path, visited, arrival);
     if (!Routed(run, planned))
     {

@@ -107,7 +107,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     m_bGaveUp = false;
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
-        if (m_giveUpPast && m_nVisitedVertices >= *m_giveUpPast)
+        if ((m_giveUpPast && m_nVisitedVertices >= *m_giveUpPast) ||
+            (m_giveUpAbove && context.m_pCurrent->GetNodeCost() > *m_giveUpAbove))
         {
             m_bGaveUp = true;
             return false;
