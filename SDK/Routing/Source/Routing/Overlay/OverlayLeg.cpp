@@ -32,11 +32,16 @@ constexpr double kFirstSlack = 0.2;
 constexpr double kSlackGrowth = 4.0;
 constexpr double kWidestSlack = 3.2;
 
-using RoadKey = std::pair<uint32_t, uint32_t>;  // map, road offset
+using RoadKey = uint64_t;  // the map above, the road offset below
+
+RoadKey KeyOf(uint32_t map, uint32_t road)
+{
+    return uint64_t{map} << 32 | road;
+}
 
 RoadKey KeyOf(const CGraphElement& element)
 {
-    return {element.GetIso().GetPacked(), element.m_nRoadOffset};
+    return KeyOf(element.GetIso().GetPacked(), element.m_nRoadOffset);
 }
 
 const char* RefusalOf(const RouteComputeBase& search, const OverlayMetric& metric)
@@ -65,22 +70,80 @@ struct Run
     std::optional<double> cost;
 };
 
-// The search kept to the target's road and the nodes' roads.
-Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const std::vector<uint32_t>& nodes,
+// How a kept search may take the roads of the way's nodes: each only as its node drives it, so that the search walks
+// the way once, along its roads, or each either way, so that it may also turn round on them.
+enum class EKept
+{
+    AsDriven,
+    EitherWay,
+};
+
+// A road of the way as the search may take it: its key, and the junction it is driven to (kEitherWay for both).
+struct KeptRoad
+{
+    static constexpr uint32_t kEitherWay = CGraphElement::kNoOffset;
+
+    RoadKey road = 0;
+    uint32_t to = kEitherWay;
+
+    auto operator<=>(const KeptRoad&) const = default;
+};
+
+KeptRoad KeptRoadOf(const CGraphElement& element, EKept kept)
+{
+    return {KeyOf(element), kept == EKept::AsDriven ? element.GetToPointOffset() : KeptRoad::kEitherWay};
+}
+
+// The roads of the nodes as the search may take them, sorted. Two of them between the same two junctions are kept
+// either way: driven round such a pair, the search's choice of which road it takes first ties with the plan's.
+std::vector<KeptRoad> KeptRoadsOf(const OverlayTopology& topology, const std::vector<uint32_t>& nodes, EKept kept)
+{
+    using Ends = std::pair<uint32_t, uint32_t>;  // the node's junctions, the lower first
+    const auto endsOf = [&](uint32_t node) -> Ends
+    { return std::minmax(topology.StartJunction(node), topology.EndJunction(node)); };
+    std::vector<Ends> ends;
+    if (kept == EKept::AsDriven)
+    {
+        for (const uint32_t node : nodes)
+            ends.push_back(endsOf(node));
+        std::sort(ends.begin(), ends.end());
+    }
+    std::vector<KeptRoad> roads;
+    roads.reserve(nodes.size());
+    for (const uint32_t node : nodes)
+    {
+        const auto [first, last] = std::equal_range(ends.begin(), ends.end(), endsOf(node));
+        roads.push_back(KeptRoadOf(topology.ElementOf(node), last - first > 1 ? EKept::EitherWay : kept));
+    }
+    std::sort(roads.begin(), roads.end());
+    return roads;
+}
+
+// The search kept to the target's road, either way, and the nodes' roads.
+Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const std::vector<uint32_t>& nodes, EKept kept,
               std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival)
 {
     const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
-    std::vector<RoadKey> roads{{target.m_primaryPoint.m_iso.GetPacked(), target.m_nOldId}};
-    for (const uint32_t node : nodes)
-        roads.push_back(KeyOf(topology.ElementOf(node)));
-    std::sort(roads.begin(), roads.end());
+    const RoadKey targetRoad = KeyOf(target.m_primaryPoint.m_iso.GetPacked(), target.m_nOldId);
+    std::vector<KeptRoad> roads = KeptRoadsOf(topology, nodes, kept);
     search.KeepToRoads(
-        [roads = std::move(roads)](const CGraphElement& road)
-        { return road.GetGraphLevel() == 0 && std::binary_search(roads.begin(), roads.end(), KeyOf(road)); });
+        [roads = std::move(roads), targetRoad, kept](const CGraphElement& road)
+        {
+            return road.GetGraphLevel() == 0 &&
+                   (KeyOf(road) == targetRoad ||
+                    std::binary_search(roads.begin(), roads.end(), KeptRoadOf(road, kept)));
+        });
     path.clear();
     const bool found = search.ComputeMinPath(path, visited, arrival);
     return {found, found ? search.ResultCost() : std::nullopt};
 }
+
+// Whether the kept search's route is the leg's: it costs what the plan costs.
+bool Routed(const Run& run, double planned)
+{
+    return run.found && (!run.cost || Agrees(*run.cost, planned));
+}
+
 // The junctions of the target's road where the search may arrive.
 std::vector<uint32_t> TargetJunctions(const RouteComputeBase& search, const OverlayTopology& topology)
 {
@@ -216,8 +279,19 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     }
     if (planned == std::numeric_limits<double>::infinity())
         return NoWay(search, again, metric, sources, path, visited, arrival);
-    Run run = RunKeptTo(search, topology, way, path, visited, arrival);
-    if (run.found && (!run.cost || Agrees(*run.cost, planned)))
+    // Most legs cost on their roads what the plan costs: the way walked once, along its roads. Where it costs more, a
+    // drive that turns round on them may cost less (a price that depends on the way taken), and the search runs again,
+    // the way's roads either way.
+    // A drive on the way that costs more than the plan is not the leg's: the walk gives up as soon as it does.
+    search.GiveUpAbove(planned + kRelativeTolerance * std::max(planned, 1e-9));
+    Run run = RunKeptTo(search, topology, way, EKept::AsDriven, path, visited, arrival);
+    if (!Routed(run, planned))
+    {
+        if (const std::unique_ptr<RouteComputeBase> eitherWay = again(RouteComputeBase::EGraph::PlannedWay);
+            eitherWay && eitherWay->IsSetUp())
+            run = RunKeptTo(*eitherWay, topology, way, EKept::EitherWay, path, visited, arrival);
+    }
+    if (Routed(run, planned))
         return {true, {}, run.cost, planned};
     const char* fallback =
         run.found ? "the search priced the overlay's way otherwise" : "the search found no route on the overlay's way";
@@ -249,7 +323,7 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
         const std::unique_ptr<RouteComputeBase> fresh = again(RouteComputeBase::EGraph::PlannedWay);
         if (!fresh || !fresh->IsSetUp())
             break;
-        run = RunKeptTo(*fresh, topology, corridor, path, visited, arrival);
+        run = RunKeptTo(*fresh, topology, corridor, EKept::EitherWay, path, visited, arrival);
         if (run.found && (!run.cost || *run.cost <= within))
             return {true, {}, run.cost, planned};
         if (last)

@@ -116,14 +116,15 @@ bool WalkerMayEnter(CandidateRoad road, CandidateRoad incoming, const LogicBundl
 }
 }  // namespace
 
-bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const
+LoadAdjacentElements::ECandidate LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion,
+                                                                     ElementCostContext& candidate) const
 {
     const CandidateRoad road = m_store[index].Element();
     const CandidateRoad incoming = expansion.incoming;
     const Routing::CRouteComputeSettings& settings = expansion.settings;
     PriorityFrontEntry& entry = expansion.entry;
     if (ReturnsOverTheStart(road, incoming, m_bundle))
-        return false;
+        return ECandidate::Refused;
     candidate.m_element = road.Element();
     candidate.m_wNodeFlags = expansion.nodeFlags;
     candidate.m_byLowerGraphLevel = expansion.lowerGraphLevel;
@@ -132,7 +133,6 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     candidate.m_bJunctionOfMoreThanTwo = expansion.moreThanTwoRoads;
 
     const uint8_t roadClass = static_cast<uint8_t>(road.Attribute(MapReader::RoadClass));
-    candidate.m_nTimeAtEnd = TimeAtEnd(settings, road, road.Length(), entry.GetNodeETA());
     candidate.m_nTimeAtStart = entry.GetNodeETA() + expansion.context.m_nDepartureTime;
     candidate.m_nLogisticOffset = m_store.LogisticOffset(index);
     candidate.m_nProhibitedOffset = expansion.prohibitedOffset;
@@ -144,7 +144,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     if (expansion.pedestrian)
     {
         if (!WalkerMayEnter(road, incoming, m_bundle))
-            return false;
+            return ECandidate::Refused;
         positive = negative = true;
     }
     else
@@ -164,7 +164,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
     candidate.m_bPositiveDirection = positive;
     candidate.m_bNegativeDirection = negative;
     if (!positive && (negative || roadClass <= 2))
-        return false;
+        return ECandidate::Refused;
     if (!positive)
     {
         // A minor road closed both ways is taken only as the way the backward search came or as the target's own
@@ -177,7 +177,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
             incoming.Attribute(MapReader::PosDirection) != 0 || incoming.Attribute(MapReader::NegDirection) != 0;
         const bool startRoad = incoming.Length() == 0.0 && road.RoadOffset() == m_bundle.m_fromInfo.m_nOldId;
         if ((!meetingRoad && directed && !startRoad) || !KeepsClosedRoadDirection(*m_pMaps, road.Element()))
-            return false;
+            return ECandidate::Refused;
     }
 
     if (m_pAvoids != nullptr)
@@ -185,7 +185,7 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         CRoadAvoid matched;
         if (m_pAvoids->IsAvoided(road.Element(), candidate.m_fAvoidPenalty, candidate.m_bSoftAvoid, matched) &&
             candidate.m_fAvoidPenalty == kDroppedPenalty)
-            return false;
+            return ECandidate::Refused;
     }
 
     if (!expansion.pedestrian && !settings.m_bIgnoreProhibited && road.Has(MapReader::Prohibited))
@@ -193,12 +193,16 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
         const int order =
             Utils::ProhibitedManoeuvreOrder(*m_pMaps, road.Element(), expansion.prohibitedOffset, &entry, false);
         if (order != 0 && expansion.context.m_bDropProhibited)
-            return false;
+            return ECandidate::Refused;
         // A banned turn back onto the road the search came by.
         if (order == 2 && road.RoadOffset() == incoming.EndRoad())
-            return false;
+            return ECandidate::Refused;
         candidate.m_nProhibitedOrder = static_cast<uint32_t>(order);
     }
+    // Whether it may be taken is all the junction needs of a road the search keeps off.
+    if (expansion.context.m_pKeptRoads != nullptr && !(*expansion.context.m_pKeptRoads)(road.Element()))
+        return ECandidate::OffKeptRoads;
+    candidate.m_nTimeAtEnd = TimeAtEnd(settings, road, road.Length(), entry.GetNodeETA());
     if (!expansion.pedestrian && !settings.m_bIgnoreProhibited)
         candidate.m_nWayIn = m_vias.WayIn(road, entry);
 
@@ -246,6 +250,6 @@ bool LoadAdjacentElements::FillCandidate(int index, const Expansion& expansion, 
 
     NoteAvoidedArea(m_pAvoids, entry, road, expansion.debug, candidate);
     NoteRoadClass4(entry, road, expansion.debug, candidate);
-    return true;
+    return ECandidate::Follower;
 }
 }  // namespace RouteCompute

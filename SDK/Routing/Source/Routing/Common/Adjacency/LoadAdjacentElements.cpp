@@ -34,16 +34,17 @@ bool Exists(int levelOffset)
 }
 
 // A car turns back where it cannot go on, or where it may choose between roads; where the road merely goes on (one
-// other road to take, as where two ways meet end to end) it goes on. The followers from first on are the junction's.
-void DropNeedlessTurnBack(CandidateRoad incoming, std::vector<ElementCostContext>& followers, size_t first)
+// other road to take, as where two ways meet end to end) it goes on. open: the junction's roads that may be taken
+// without a prohibited manoeuvre, whether the search keeps to them or not; the followers from first on are the
+// junction's.
+void DropNeedlessTurnBack(CandidateRoad incoming, const std::vector<uint32_t>& open,
+                          std::vector<ElementCostContext>& followers, size_t first)
 {
     const uint32_t back = incoming.EndRoad();
     std::optional<uint32_t> onlyOn;
-    for (size_t i = first; i < followers.size(); ++i)
+    for (const uint32_t road : open)
     {
-        const ElementCostContext& follower = followers[i];
-        const uint32_t road = follower.Road().RoadOffset();
-        if (road == back || follower.m_nProhibitedOrder != 0 || onlyOn == road)
+        if (road == back || onlyOn == road)
             continue;
         if (onlyOn)
             return;
@@ -167,14 +168,19 @@ void LoadAdjacentElements::FilterAdjacentElements(AdjacentElementFilteringContex
     // too, a node where the road merely goes on was a junction, and its bends were priced as turns.
     expansion.moreThanTwoRoads = m_store.FinestLevelSize() > 2;
     const size_t first = result.size();
+    m_openRoads.clear();
     for (int i = 0; i < m_store.Size(); ++i)
     {
         // Filled in place: a context is large, and most candidates are kept.
-        if (!FillCandidate(i, expansion, result.emplace_back()))
+        ElementCostContext& candidate = result.emplace_back();
+        const ECandidate made = FillCandidate(i, expansion, candidate);
+        if (made != ECandidate::Refused && candidate.m_nProhibitedOrder == 0)
+            m_openRoads.push_back(candidate.Road().RoadOffset());
+        if (made != ECandidate::Follower)
             result.pop_back();
     }
     if (!expansion.pedestrian)
-        DropNeedlessTurnBack(incoming, result, first);
+        DropNeedlessTurnBack(incoming, m_openRoads, result, first);
     if (m_pExpansionCounter != nullptr)
         *m_pExpansionCounter += static_cast<uint32_t>(loaded);
 }

@@ -12,6 +12,7 @@
 #include "Library/Source/Geo/LongPositionXYZ.h"
 #include "Root/Source/Containers/CFlatHashMap.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,8 +91,14 @@ private:
     void Climb(const CAdjacentBuffer& junction, const Expansion& expansion);
     // Whether the roads climbed to replace the same roads on the finer levels.
     bool ReplacesFinerTwins(const Expansion& expansion) const;
-    // False when the road may not be taken.
-    bool FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const;
+    // What the loader makes of one road of the junction.
+    enum class ECandidate
+    {
+        Refused,       // the road may not be taken
+        OffKeptRoads,  // it may, but the search keeps to other roads: the candidate says only which road it is
+        Follower,
+    };
+    ECandidate FillCandidate(int index, const Expansion& expansion, ElementCostContext& candidate) const;
 
     using DistancesFrom = Library::Geometry::HaversineFrom<Library::LONGPOSITION_XYZ>;
     // From the bundle's target and start, when they are valid positions.
@@ -126,5 +133,7 @@ private:
     std::shared_ptr<SearchJunctions> m_pJunctions;
     // Read as candidates come, kept for the search.
     mutable ViaRoadManoeuvres m_vias{*m_pJunctions};
+    // The expansion's roads that may be taken without a prohibited manoeuvre, followers or not.
+    std::vector<uint32_t> m_openRoads;
 };
 }  // namespace RouteCompute

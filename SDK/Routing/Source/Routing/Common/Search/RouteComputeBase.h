@@ -124,6 +124,9 @@ public:
     // From now on a run gives up, the computation not stopped and no end named, before it would visit more vertices
     // than visited; GaveUp tells.
     void GiveUpPast(uint32_t visited) { m_giveUpPast = visited; }
+    // The same, once it takes from its front an entry that costs more than cost (in the unit of the compute type): for
+    // a caller that wants a route within that cost only.
+    void GiveUpAbove(double cost) { m_giveUpAbove = cost; }
     bool GaveUp() const { return m_bGaveUp; }
     // For the same caller, before any run: names the destination cut off, without a search, where the walk over its
     // side ends within one junction more than the entries startSideGrows counts (one more each call, false once it
@@ -202,6 +205,7 @@ protected:
     bool m_bRanOutAfterClimbing = false;
     bool m_bNoRouteKnown = false;
     std::optional<uint32_t> m_giveUpPast;
+    std::optional<double> m_giveUpAbove;
     bool m_bGaveUp = false;
     std::optional<Routing::CComputeStatus::EResult> m_cutOffNamed;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower
@@ -217,6 +221,7 @@ protected:
     // leads into the destination's side. None: every road.
     std::function<bool(const CGraphElement&)> m_keptToDestinationSide;
     std::optional<double> m_resultCost;
+    std::optional<double> m_timeZoneOffsetMinutes;    // of TimeZoneOffsetMinutes
     std::vector<std::pair<double, double>> m_prices;  // of m_followers
     MapReaderServiceProvider& m_rProvider;
 
@@ -229,6 +234,8 @@ private:
     PriorityFrontEntry* SeedEntry(const CGraphElement& stretch, double timeZoneOffsetMinutes);
     std::vector<CGraphElement> SeedStretches(const ComputeEndpointInfo& endpoint, bool skipSecondary,
                                              bool forceElements) const;
+    // The start's time zone offset in minutes, asked of the system once per search: its answer reads the zone file.
+    double TimeZoneOffsetMinutes();
     // work's answer; false, with the stop recorded in the status, when it throws.
     bool StopsOnFault(const std::function<bool()>& work);
     void SnapInexactTarget(const PriorityFrontEntry& result);

@@ -79,13 +79,19 @@ bool RouteComputeBase::NameDestinationCutOffWithin(const std::function<bool()>& 
     return true;
 }
 
+double RouteComputeBase::TimeZoneOffsetMinutes()
+{
+    if (!m_timeZoneOffsetMinutes)
+        m_timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    return *m_timeZoneOffsetMinutes;
+}
+
 bool RouteComputeBase::_ComputePath(RestrictionContext& context)
 {
     // The seeds are priced already with the search's closest approach to the target.
     m_dClosestDistance = Library::Geometry::HaversineDistance(m_logicBundle.m_fromInfo.m_primaryPosition,
                                                               m_logicBundle.m_targetPosition);
-    // The time zone is asked once: the system's answer reads its zone file.
-    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    const double timeZoneOffsetMinutes = TimeZoneOffsetMinutes();
     _InitComputeFront(m_pFront, m_logicBundle.m_fromInfo, false, false, timeZoneOffsetMinutes);
     if (!m_pTo->IsExact() && !m_bAcceptInexactTarget)
     {
@@ -101,7 +107,8 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     m_bGaveUp = false;
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
-        if (m_giveUpPast && m_nVisitedVertices >= *m_giveUpPast)
+        if ((m_giveUpPast && m_nVisitedVertices >= *m_giveUpPast) ||
+            (m_giveUpAbove && context.m_pCurrent->GetNodeCost() > *m_giveUpAbove))
         {
             m_bGaveUp = true;
             return false;
@@ -184,12 +191,8 @@ void RouteComputeBase::PriceFollowers(PriorityFrontEntry* entry, double timeZone
     request.m_dTimeZoneOffset = timeZoneOffsetMinutes;
     // A prohibited manoeuvre is never driven: priced instead, it was the route wherever no legal one exists.
     request.m_bDropProhibited = true;
+    request.m_pKeptRoads = m_allowedRoads ? &m_allowedRoads : nullptr;
     m_pFilterManager->GetAdjacentElements(request, m_followers);
-    if (m_allowedRoads)
-    {
-        std::erase_if(m_followers,
-                      [&](const ElementCostContext& follower) { return !m_allowedRoads(follower.Road().Element()); });
-    }
     if (m_keptToDestinationSide)
     {
         std::erase_if(m_followers,

@@ -6,7 +6,6 @@
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
 #include "Library/Source/Geo/Geometry.h"
-#include "PAL/System/CLowTime.h"
 
 namespace RouteCompute
 {
@@ -16,7 +15,7 @@ RouteComputeBase::FirstMoves RouteComputeBase::StartMoves()
     // As the search begins: its closest approach is the start's, which the car's estimate reads.
     m_dClosestDistance = Library::Geometry::HaversineDistance(m_logicBundle.m_fromInfo.m_primaryPosition,
                                                               m_logicBundle.m_targetPosition);
-    const double timeZoneOffsetMinutes = CLowTime::TimeGetTimeZone(m_nStartTime);
+    const double timeZoneOffsetMinutes = TimeZoneOffsetMinutes();
     for (const CGraphElement& stretch : SeedStretches(m_logicBundle.m_fromInfo, false, false))
     {
         PriorityFrontEntry* const seed = SeedEntry(stretch, timeZoneOffsetMinutes);
@@ -44,7 +43,7 @@ std::optional<double> RouteComputeBase::CostIntoTarget(const CGraphElement& arri
     }
     PriorityFrontEntry* const entry = PriorityFrontFactory::CreateRegularPriorityFrontEntry(
         m_entries, 0.0, 0.0, arrival, nullptr, 0, 0, 0, 0.0, PriorityFrontEntry::kNoRC4Stretch, {}, nullptr, nullptr);
-    PriceFollowers(entry, CLowTime::TimeGetTimeZone(m_nStartTime), m_prices);
+    PriceFollowers(entry, TimeZoneOffsetMinutes(), m_prices);
     std::optional<double> cost;
     for (size_t i = 0; i < m_followers.size(); ++i)
     {

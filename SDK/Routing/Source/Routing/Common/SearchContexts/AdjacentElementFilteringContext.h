@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+class CGraphElement;
 
 namespace Routing
 {
@@ -24,6 +27,9 @@ struct AdjacentElementFilteringContext
     uint32_t m_nDepartureTime = 0;     // seconds since 2001-01-01 00:00 UTC
     double m_dTimeZoneOffset = 0.0;    // minutes, at the departure
     bool m_bDropProhibited = false;
+    // The roads the search keeps to (RouteComputeBase::KeepToRoads); null: every road. The loader makes no follower
+    // of another road, though such a road still counts among the junction's.
+    const std::function<bool(const CGraphElement&)>* m_pKeptRoads = nullptr;
     bool m_bFilteredAll = false;  // a filter decided the entry gets no followers
 };
 }  // namespace RouteCompute
