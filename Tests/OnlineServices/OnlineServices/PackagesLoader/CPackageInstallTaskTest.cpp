@@ -94,6 +94,7 @@ TEST_F(CPackageInstallTaskTest, PackageWithATaskUnderWayIsInstallingOrUninstalli
 TEST_F(CPackageInstallTaskTest, MissingFileOfALoadedOfflineMapIsAnUpdate)
 {
     MapWriter::WriteMapFolder(m_roots.Folder().Path() + "/" + MapsFolder(), MorvaTest::CountryMapFolder("deu"));
+    MapWriter::WriteMapFolder(m_roots.Folder().Path() + "/" + MapsFolder(), MorvaTest::CountryMapFolder("deu05"));
     const auto manager = MapReader::MapManagerImpl::Create();
     OnDispatcher([&] { manager->Initialize(); });
     Online::MapManagerLocator::Provide(*manager);
@@ -103,6 +104,10 @@ TEST_F(CPackageInstallTaskTest, MissingFileOfALoadedOfflineMapIsAnUpdate)
     EXPECT_EQ(Status(Package({"deu.x.2018/deu.gone"})), EPackageInstallationStatus::NotInstalled);
     // A folder of four parts whose first names no country, as a hostile list may give.
     EXPECT_EQ(Status(Package({"de$.x.2018.06/deu.gone"})), EPackageInstallationStatus::NotInstalled);
+    // A code longer than a region's whose first five characters name a loaded region names no map.
+    OnDispatcher([&] { EXPECT_TRUE(manager->LoadMaps({Library::CIso("deu05")})); });
+    EXPECT_EQ(Status(Package({"deu05.x.2018.06/deu05.gone"})), EPackageInstallationStatus::UpdateAvailable);
+    EXPECT_EQ(Status(Package({"deu0517.x.2018.06/deu05.gone"})), EPackageInstallationStatus::NotInstalled);
     Online::MapManagerLocator::Reset();
     OnDispatcher([&] { manager->Deinitialize(); });
 }

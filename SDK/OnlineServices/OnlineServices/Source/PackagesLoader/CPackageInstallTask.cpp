@@ -8,8 +8,7 @@
 #include "Root/Source/Log/Log.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace Online
@@ -24,16 +23,8 @@ bool IsMissingFromLoadedOfflineMap(const Root::CFilePath& file)
     const std::string_view name(folder.GetBuffer(), folder.GetBufferSize());
     if (std::count(name.begin(), name.end(), '.') != 3)
         return false;
-    const std::string code(name.substr(0, name.find('.')));
-    try
-    {
-        return IsOfflineMapLoaded(Library::CIso(code.c_str()));
-    }
-    catch (const std::invalid_argument&)
-    {
-        // The content server's path names no country there: no map of it is loaded.
-        return false;
-    }
+    const std::optional<Library::CIso> code = MapCodeOf(name.substr(0, name.find('.')));
+    return code && IsOfflineMapLoaded(*code);
 }
 }  // namespace
 

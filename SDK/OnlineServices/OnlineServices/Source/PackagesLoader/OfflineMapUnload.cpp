@@ -4,7 +4,6 @@
 #include "MapReader/Source/MapReader/MMFMap.h"
 #include "OnlineServices/OnlineServices/Source/OnlineService/MapManagerLocator.h"
 
-#include <cstring>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -18,20 +17,23 @@ namespace
 // ("images.pak", "deu_copyright.txt").
 std::optional<Library::CIso> MapCodeOfFile(const DownloadableFile& file)
 {
-    const Root::CString name = file.mFile.GetFileNameNoExt();
-    const size_t length = std::strlen(name.GetBuffer());
-    if (length != 3 && length != 5)
+    return MapCodeOf(file.mFile.GetFileNameNoExt().GetBuffer());
+}
+}  // namespace
+
+std::optional<Library::CIso> MapCodeOf(std::string_view text)
+{
+    if (text.size() != 3 && text.size() != 5)
         return std::nullopt;
     try
     {
-        return Library::CIso(name.GetBuffer());
+        return Library::CIso(std::string(text).c_str());
     }
     catch (const std::invalid_argument&)
     {
         return std::nullopt;
     }
 }
-}  // namespace
 
 bool IsOfflineMapLoaded(const Library::CIso& iso)
 {

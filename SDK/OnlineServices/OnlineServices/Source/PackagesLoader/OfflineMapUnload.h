@@ -10,6 +10,8 @@
 #include "Library/Source/Codes/CIso.h"
 #include "OnlineServices/OnlineServices/Source/OnlineStructures.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Online
@@ -18,6 +20,9 @@ namespace Online
 bool UnloadOfflineMap(const Library::CIso& iso);
 // Whether an offline map of the code is loaded.
 bool IsOfflineMapLoaded(const Library::CIso& iso);
+// The map code a name from the content server's list stands for ("deu", "usa05"): none for a text that is no code,
+// nor for a longer one, which the code's own reading would cut to its first five characters.
+std::optional<Library::CIso> MapCodeOf(std::string_view text);
 // Unloads the offline maps the files belong to: a map file is named by its map's code; files of other names
 // ("images.pak", "deu_copyright.txt") belong to none.
 void UnloadMapsOfFiles(const std::vector<DownloadableFile>& files);
