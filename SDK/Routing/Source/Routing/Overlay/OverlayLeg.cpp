@@ -119,6 +119,15 @@ std::vector<KeptRoad> KeptRoadsOf(const OverlayTopology& topology, const std::ve
     return roads;
 }
 
+// Whether roads, sorted, keep road: as driven, or either way.
+bool Keeps(const std::vector<KeptRoad>& roads, const CGraphElement& road, EKept kept)
+{
+    const KeptRoad asKept = KeptRoadOf(road, kept);
+    return std::binary_search(roads.begin(), roads.end(), asKept) ||
+           (asKept.to != KeptRoad::kEitherWay &&
+            std::binary_search(roads.begin(), roads.end(), KeptRoad{asKept.road, KeptRoad::kEitherWay}));
+}
+
 // The search kept to the target's road, either way, and the nodes' roads.
 Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const std::vector<uint32_t>& nodes, EKept kept,
               std::list<CGraphElement>& path, uint32_t& visited, int32_t& arrival)
@@ -128,11 +137,7 @@ Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const s
     std::vector<KeptRoad> roads = KeptRoadsOf(topology, nodes, kept);
     search.KeepToRoads(
         [roads = std::move(roads), targetRoad, kept](const CGraphElement& road)
-        {
-            return road.GetGraphLevel() == 0 &&
-                   (KeyOf(road) == targetRoad ||
-                    std::binary_search(roads.begin(), roads.end(), KeptRoadOf(road, kept)));
-        });
+        { return road.GetGraphLevel() == 0 && (KeyOf(road) == targetRoad || Keeps(roads, road, kept)); });
     path.clear();
     const bool found = search.ComputeMinPath(path, visited, arrival);
     return {found, found ? search.ResultCost() : std::nullopt};
