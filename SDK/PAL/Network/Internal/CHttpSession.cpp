@@ -205,16 +205,15 @@ int CHttpSession::PollTimeoutMs() const
 {
     const auto now = CCurlTransfer::Clock::now();
     auto timeout = std::chrono::milliseconds(kMaxPollMs);
-    std::vector<const CCurlTransfer*> watched;
-    for (const auto& [easy, transfer] : m_running)
-        watched.push_back(transfer.get());
-    for (const CLookingUp& waiting : m_lookingUp)
-        watched.push_back(waiting.transfer.get());
-    for (const CCurlTransfer* transfer : watched)
+    const auto watch = [&](const CCurlTransfer& transfer)
     {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(transfer->StallDeadline() - now);
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(transfer.StallDeadline() - now);
         timeout = std::clamp(left, std::chrono::milliseconds(0), timeout);
-    }
+    };
+    for (const auto& [easy, transfer] : m_running)
+        watch(*transfer);
+    for (const CLookingUp& waiting : m_lookingUp)
+        watch(*waiting.transfer);
     return static_cast<int>(timeout.count());
 }
 }  // namespace PalInternal
