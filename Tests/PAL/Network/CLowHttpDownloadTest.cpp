@@ -235,6 +235,26 @@ TEST_F(CLowHttpDownloadTest, CutOffTransferContinuesFromTheKeptBytes)
     EXPECT_EQ(probe.Progress().back(), Whole(payload));
 }
 
+// A redirect's own body is not the file's, and the rest is asked for at the new place.
+TEST_F(CLowHttpDownloadTest, ARedirectedTransferContinuesAtTheNewPlace)
+{
+    auto registry = StartProgram();
+    const std::string payload = Payload(200 * 1024);
+    auto download = StartCutOff(*registry, payload, 70000);
+    m_server.Serve("/pack", HttpReply::Answer(302, "not the file", {{"Location", "/moved"}}));
+    HttpReply moved = HttpReply::Answer(200, payload, kFirstVersion);
+    moved.ranges = true;
+    m_server.Serve("/moved", moved);
+
+    CDownloadProbe probe(*download);
+    ASSERT_TRUE(registry->Start(download));
+    ASSERT_TRUE(probe.WaitForEnd());
+    EXPECT_EQ(probe.Completions(), 1);
+    EXPECT_EQ(m_server.Requests().back().target, "/moved");
+    EXPECT_EQ(m_server.Requests().back().Header("range"), "bytes=70000-");
+    EXPECT_EQ(Destination(), payload);
+}
+
 TEST_F(CLowHttpDownloadTest, RestartFindsTheCutOffDownloadAndContinuesIt)
 {
     const std::string payload = Payload(300 * 1024);

@@ -1,13 +1,12 @@
 #include "PAL/Network/CLowHttp.h"
 
+#include "PAL/Network/HttpCompletionProbe.h"
 #include "Support/Samples/CompressedFixtures.h"
 #include "Support/Servers/LoopbackHttpServer.h"
 #include "Support/Servers/TestCertificate.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace
@@ -15,58 +14,7 @@ namespace
 using namespace std::chrono_literals;
 using MorvaTest::HttpReply;
 using MorvaTest::LoopbackHttpServer;
-
-// Records the calls of one completion; shared with it, so a late call cannot outlive the record.
-class CCompletionProbe
-{
-public:
-    CLowHttp::HttpCompletion Callback()
-    {
-        return [state = m_state](std::shared_ptr<CLowHttpResponse> response, ELowHttpResponseStatus status)
-        {
-            std::lock_guard lock(state->m_mutex);
-            ++state->m_calls;
-            state->m_response = std::move(response);
-            state->m_status = status;
-            state->m_thread = std::this_thread::get_id();
-            state->m_called.notify_all();
-        };
-    }
-
-    bool WaitForCall(std::chrono::milliseconds timeout = 10s)
-    {
-        std::unique_lock lock(m_state->m_mutex);
-        return m_state->m_called.wait_for(lock, timeout, [&] { return m_state->m_calls > 0; });
-    }
-
-    int Calls() const
-    {
-        std::lock_guard lock(m_state->m_mutex);
-        return m_state->m_calls;
-    }
-    std::shared_ptr<CLowHttpResponse> Response() const { return m_state->m_response; }
-    ELowHttpResponseStatus Status() const { return m_state->m_status; }
-    std::thread::id Thread() const { return m_state->m_thread; }
-
-    std::string Body() const
-    {
-        std::vector<unsigned char> data;
-        CLowHttp::HttpResponseReadData(Response(), data);
-        return std::string(data.begin(), data.end());
-    }
-
-private:
-    struct CState
-    {
-        mutable std::mutex m_mutex;
-        std::condition_variable m_called;
-        int m_calls = 0;
-        std::shared_ptr<CLowHttpResponse> m_response;
-        ELowHttpResponseStatus m_status = eLowHttpStatusUnknown;
-        std::thread::id m_thread;
-    };
-    std::shared_ptr<CState> m_state = std::make_shared<CState>();
-};
+using PalTest::CCompletionProbe;
 
 std::shared_ptr<CLowHttpRequest> Send(const std::string& url, CCompletionProbe& probe,
                                       const std::string& method = "GET")
@@ -196,6 +144,67 @@ TEST(CLowHttp, FollowsRedirectsAndKeepsTheLastAnswer)
     EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), 200);
     EXPECT_EQ(probe.Body(), "moved here");
     EXPECT_EQ(CLowHttp::HttpResponseReadHeaderVariable(probe.Response(), "X-Hop"), "");
+}
+
+// The next hop keeps the method and the body, but a 303 asks for the new place with GET (a HEAD stays a HEAD), and a
+// 301 or 302 after a POST does too, as browsers do.
+TEST(CLowHttp, ARedirectKeepsTheMethodUnlessItsStatusChangesIt)
+{
+    struct Case
+    {
+        std::string method;
+        int status;
+        std::string nextMethod;
+        std::string nextBody;
+    };
+    LoopbackHttpServer server;
+    server.Serve("/new", HttpReply::Answer(200, "moved here"));
+    for (const Case& c : {Case{"POST", 301, "GET", ""}, Case{"POST", 302, "GET", ""}, Case{"POST", 303, "GET", ""},
+                          Case{"POST", 307, "POST", "abc"}, Case{"POST", 308, "POST", "abc"},
+                          Case{"PUT", 302, "PUT", "abc"}, Case{"PUT", 303, "GET", ""}, Case{"DELETE", 303, "GET", ""},
+                          Case{"HEAD", 303, "HEAD", ""}, Case{"GET", 307, "GET", ""}})
+    {
+        SCOPED_TRACE(c.method + " " + std::to_string(c.status));
+        server.Serve("/old", HttpReply::Answer(c.status, "", {{"Location", "/new"}}));
+        auto request = CLowHttp::HttpRequestCreate(server.Url("/old"), c.method);
+        if (c.method != "HEAD" && c.method != "GET" && c.method != "DELETE")
+            CLowHttp::HttpRequestSetContent(request, Bytes("abc"));
+        CCompletionProbe probe;
+        CLowHttp::HttpRequestSend(request, probe.Callback());
+        ASSERT_TRUE(probe.WaitForCall());
+        EXPECT_EQ(CLowHttp::HttpReponseCode(probe.Response()), 200);
+        const auto next = server.Requests().back();
+        EXPECT_EQ(next.target, "/new");
+        EXPECT_EQ(next.method, c.nextMethod);
+        EXPECT_EQ(next.body, c.nextBody);
+    }
+}
+
+// At most 16 redirects are followed, each to http or https only.
+TEST(CLowHttp, RedirectsEndAfterSixteenHopsAndOutsideTheWeb)
+{
+    struct Case
+    {
+        std::string start;
+        std::string error;  // empty: the last hop's answer arrives
+    };
+    LoopbackHttpServer server;
+    for (int hop = 0; hop < 17; ++hop)
+        server.Serve("/hop/" + std::to_string(hop),
+                     HttpReply::Answer(302, "", {{"Location", "/hop/" + std::to_string(hop + 1)}}));
+    server.Serve("/hop/17", HttpReply::Answer(200, "arrived"));
+    server.Serve("/ftp", HttpReply::Answer(302, "", {{"Location", "ftp://127.0.0.1:1/file"}}));
+    for (const Case& c : {Case{"/hop/1", ""}, Case{"/hop/0", "Maximum (16) redirects followed"},
+                          Case{"/ftp", "Protocol \"ftp\" not supported or disabled in libcurl"}})
+    {
+        SCOPED_TRACE(c.start);
+        CCompletionProbe probe;
+        Send(server.Url(c.start), probe);
+        ASSERT_TRUE(probe.WaitForCall());
+        EXPECT_EQ(probe.Status(), c.error.empty() ? eLowHttpStatusSuccess : eLowHttpStatusError);
+        EXPECT_EQ(CLowHttp::HttpResponseErrorMessage(probe.Response()), c.error);
+        EXPECT_EQ(probe.Body(), c.error.empty() ? "arrived" : "");
+    }
 }
 
 TEST(CLowHttp, HostileServerGivesAnErrorWithReason)

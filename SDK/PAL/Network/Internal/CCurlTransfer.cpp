@@ -1,7 +1,13 @@
 #include "PAL/Network/Internal/CCurlTransfer.h"
 
+#include "PAL/Network/Internal/HttpText.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include <arpa/inet.h>
 
@@ -30,6 +36,43 @@ bool IsAddress(const std::string& host)
     return host.empty() || host.front() == '[' || inet_pton(AF_INET, host.c_str(), &address) == 1;
 }
 
+struct TUrlParts
+{
+    std::string scheme;
+    std::string host;
+    std::string port;  // the scheme's own when the URL names none
+};
+
+std::optional<TUrlParts> PartsOf(const std::string& url)
+{
+    CURLU* parts = curl_url();
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    std::optional<TUrlParts> found;
+    if (parts && curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
+        found = TUrlParts{scheme, host, port};
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parts);
+    return found;
+}
+
+// "scheme://host:port", the host in small letters; empty for a URL that does not parse.
+std::string OriginOf(const std::string& url)
+{
+    const std::optional<TUrlParts> parts = PartsOf(url);
+    if (!parts)
+        return {};
+    std::string host = parts->host;
+    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+    return parts->scheme + "://" + host + ":" + parts->port;
+}
+
 std::string TrimmedLine(const char* data, size_t length)
 {
     std::string line(data, length);
@@ -54,10 +97,9 @@ CCurlTransfer::CCurlTransfer(const std::string& url, std::chrono::milliseconds t
     if (!url.empty())
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     FindNameToLookUp(url);
+    m_firstOrigin = OriginOf(url);
+    // Also the protocols a redirect may lead to: the next hop is a transfer of its own.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
 
@@ -78,21 +120,45 @@ CCurlTransfer::~CCurlTransfer()
 
 void CCurlTransfer::FindNameToLookUp(const std::string& url)
 {
+    m_nameToLookUp.clear();
+    m_port.clear();
     if (url.empty() || ProxyConfigured())
         return;
-    CURLU* parts = curl_url();
-    char* host = nullptr;
-    char* port = nullptr;
-    if (parts && curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && !IsAddress(host))
+    if (const std::optional<TUrlParts> parts = PartsOf(url); parts && !IsAddress(parts->host))
     {
-        m_nameToLookUp = host;
-        m_port = port;
+        m_nameToLookUp = parts->host;
+        m_port = parts->port;
     }
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parts);
+}
+
+const char* CCurlTransfer::RedirectUrl() const
+{
+    const long status = ResponseCode();
+    char* url = nullptr;
+    if (status < 300 || status > 399 || curl_easy_getinfo(m_pEasy, CURLINFO_REDIRECT_URL, &url) != CURLE_OK)
+        return nullptr;
+    return url;
+}
+
+CCurlTransfer::ERedirect CCurlTransfer::FollowRedirect()
+{
+    const char* redirect = RedirectUrl();
+    if (!redirect)
+        return ERedirect::None;
+    if (m_redirects == kMaxRedirects)
+    {
+        std::snprintf(m_errorBuffer, sizeof(m_errorBuffer), "Maximum (%ld) redirects followed", kMaxRedirects);
+        return ERedirect::TooMany;
+    }
+    ++m_redirects;
+    // Copied first: curl owns the text only until the URL changes.
+    const std::string url = redirect;
+    const long status = ResponseCode();
+    m_errorBuffer[0] = '\0';
+    curl_easy_setopt(m_pEasy, CURLOPT_URL, url.c_str());
+    FindNameToLookUp(url);
+    OnRedirect(status, OriginOf(url) == m_firstOrigin);
+    return ERedirect::Follow;
 }
 
 void CCurlTransfer::PinAddresses(const std::vector<std::string>& addresses)
@@ -148,6 +214,10 @@ size_t CCurlTransfer::BodyCallback(char* data, size_t size, size_t count, void* 
 {
     auto* self = static_cast<CCurlTransfer*>(transfer);
     self->NoteActivity();
+    // curl's own following would skip it too; it tells the URL to follow only once the answer is in.
+    const long status = self->ResponseCode();
+    if (self->m_bLocationGiven && status >= 300 && status <= 399)
+        return size * count;
     return self->OnBody(data, size * count);
 }
 
@@ -155,7 +225,14 @@ size_t CCurlTransfer::HeaderCallback(char* data, size_t size, size_t count, void
 {
     auto* self = static_cast<CCurlTransfer*>(transfer);
     self->NoteActivity();
-    self->OnHeaderLine(TrimmedLine(data, size * count));
+    const std::string line = TrimmedLine(data, size * count);
+    constexpr std::string_view kLocation = "Location:";
+    if (line.starts_with("HTTP/"))
+        self->m_bLocationGiven = false;
+    else if (line.size() > kLocation.size() && EqualsIgnoringCase(line.substr(0, kLocation.size()), kLocation))
+        self->m_bLocationGiven =
+            self->m_bLocationGiven || line.find_first_not_of(" \t", kLocation.size()) != std::string::npos;
+    self->OnHeaderLine(line);
     return size * count;
 }
 

@@ -11,7 +11,8 @@ namespace PalInternal
 {
 // One curl easy handle driven by the HTTP session's transfer thread: the settings every web transfer shares
 // (http and https only, verified TLS, redirects), the watch for a transfer that makes no progress, and the
-// hooks through which a kind of transfer takes the answer in.
+// hooks through which a kind of transfer takes the answer in. Redirects are followed hop by hop by the session, not
+// by curl, so that the host of each hop is looked up by the session too.
 class CCurlTransfer
 {
 public:
@@ -34,6 +35,16 @@ public:
     void PinAddresses(const std::vector<std::string>& addresses);
     // The result, with curl's own words, of a transfer whose host name was not found.
     CURLcode NameNotFound();
+
+    enum class ERedirect
+    {
+        None,     // the answer is the last one: finish the transfer with it
+        Follow,   // set up for the next hop: its host is to be looked up (NameToLookUp) and the transfer run again
+        TooMany,  // finish with CURLE_TOO_MANY_REDIRECTS, its words set
+    };
+    // After an answer received whole: whether it sends the transfer on to another URL, as curl's own following
+    // would (any 3xx answer naming a location, at most 16 hops, the method changed as below).
+    ERedirect FollowRedirect();
 
     virtual bool IsCancelled() const = 0;
     // Whether it made no progress for longer than its time-out.
@@ -59,13 +70,19 @@ protected:
     long ResponseCode() const;
     void NoteActivity() { m_lastActivity = Clock::now(); }
 
-    // A piece of the body; a return other than size stops the transfer with CURLE_WRITE_ERROR.
+    // The next hop of a redirect answered with this status goes out; bSameOrigin: to the first URL's scheme, host
+    // and port. A 303 turns any method but HEAD into GET, a 301 or 302 turns POST into GET, as browsers do.
+    virtual void OnRedirect(long status, bool bSameOrigin) = 0;
+    // A piece of the body; a return other than size stops the transfer with CURLE_WRITE_ERROR. The body of an
+    // answer that is followed is not handed on.
     virtual size_t OnBody(const char* data, size_t size) = 0;
     // One header line, line break removed; a status line starts the fields of a new answer.
     virtual void OnHeaderLine(const std::string& line) = 0;
 
 private:
     void FindNameToLookUp(const std::string& url);
+    // The URL the answer so far sends the transfer on to (curl's text, valid until the next hop); null when none.
+    const char* RedirectUrl() const;
 
     static size_t BodyCallback(char* data, size_t size, size_t count, void* transfer);
     static size_t HeaderCallback(char* data, size_t size, size_t count, void* transfer);
@@ -74,6 +91,9 @@ private:
     CURL* m_pEasy = nullptr;
     std::string m_nameToLookUp;
     std::string m_port;
+    std::string m_firstOrigin;  // "scheme://host:port" of the URL the transfer was made with
+    long m_redirects = 0;
+    bool m_bLocationGiven = false;  // the answer coming in names a location
     curl_slist* m_pPinnedAddresses = nullptr;
     CURLcode m_setupResult = CURLE_OK;
     char m_errorBuffer[CURL_ERROR_SIZE] = {};

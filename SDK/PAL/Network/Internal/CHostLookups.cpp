@@ -14,9 +14,7 @@
 
 namespace PalInternal
 {
-namespace
-{
-std::vector<std::string> LookUp(const std::string& host)
+std::vector<std::string> CHostLookups::ResolveBySystem(const std::string& host)
 {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -40,7 +38,6 @@ std::vector<std::string> LookUp(const std::string& host)
     freeaddrinfo(results);
     return addresses;
 }
-}  // namespace
 
 struct CHostLookups::CState
 {
@@ -50,14 +47,16 @@ struct CHostLookups::CState
     // The lookups asked and not answered yet, by name.
     std::map<std::string, std::weak_ptr<CLookup>> pending;
     std::function<void()> answered;
+    Resolve resolve;
     bool bStopping = false;
     bool bLookingUp = false;
     std::thread thread;
 };
 
-CHostLookups::CHostLookups(std::function<void()> answered) : m_state(std::make_shared<CState>())
+CHostLookups::CHostLookups(std::function<void()> answered, Resolve resolve) : m_state(std::make_shared<CState>())
 {
     m_state->answered = std::move(answered);
+    m_state->resolve = std::move(resolve);
     m_state->thread = std::thread([state = m_state] { Run(state); });
 }
 
@@ -122,7 +121,7 @@ void CHostLookups::Run(const std::shared_ptr<CState>& state)
         }
         state->bLookingUp = true;
         lock.unlock();
-        std::vector<std::string> addresses = LookUp(host);
+        std::vector<std::string> addresses = state->resolve(host);
         lock.lock();
         state->bLookingUp = false;
         lookup->m_addresses = std::move(addresses);

@@ -31,8 +31,13 @@ public:
         std::atomic<bool> m_bDone{false};
     };
 
+    // The addresses of a name, numeric, none when it was not found; may take as long as the name server does.
+    using Resolve = std::function<std::vector<std::string>(const std::string& host)>;
+    // The system's resolver (getaddrinfo).
+    static std::vector<std::string> ResolveBySystem(const std::string& host);
+
     // The answered callback runs on the lookup thread after each answer, never after Stop has returned.
-    explicit CHostLookups(std::function<void()> answered);
+    CHostLookups(std::function<void()> answered, Resolve resolve);
     ~CHostLookups();
     CHostLookups(const CHostLookups&) = delete;
     CHostLookups& operator=(const CHostLookups&) = delete;

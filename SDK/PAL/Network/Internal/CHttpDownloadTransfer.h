@@ -50,6 +50,8 @@ public:
     std::function<void()> FinishStalled() override;
 
 private:
+    // The range and its validator go on to the next hop, as curl's own following sends them.
+    void OnRedirect(long, bool) override {}
     size_t OnBody(const char* data, size_t size) override;
     void OnHeaderLine(const std::string& line) override;
 

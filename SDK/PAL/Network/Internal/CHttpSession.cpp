@@ -16,16 +16,20 @@ constexpr int kMaxPollMs = 1000;
 
 CHttpSession& CHttpSession::Shared()
 {
-    static CHttpSession session;
+    static CHttpSession& session = []() -> CHttpSession&
+    {
+        static CHttpSession shared(&CHostLookups::ResolveBySystem);
+        PAL::StopAtExit(PAL::EExitStage::Sources, [] { shared.Stop(); });
+        return shared;
+    }();
     return session;
 }
 
-CHttpSession::CHttpSession()
+CHttpSession::CHttpSession(CHostLookups::Resolve resolve) : m_lookups([this] { Wakeup(); }, std::move(resolve))
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_pMulti = curl_multi_init();
     m_thread = std::thread(&CHttpSession::Run, this);
-    PAL::StopAtExit(PAL::EExitStage::Sources, [this] { Stop(); });
 }
 
 CHttpSession::~CHttpSession()
@@ -97,16 +101,19 @@ void CHttpSession::AdoptStarted()
         started.swap(m_started);
     }
     for (auto& transfer : started)
+        Adopt(std::move(transfer));
+}
+
+void CHttpSession::Adopt(std::unique_ptr<CCurlTransfer> transfer)
+{
+    if (transfer->Handle() && !transfer->NameToLookUp().empty())
     {
-        if (transfer->Handle() && !transfer->NameToLookUp().empty())
-        {
-            std::shared_ptr<const CHostLookups::CLookup> lookup = m_lookups.Ask(transfer->NameToLookUp());
-            m_lookingUp.push_back({std::move(transfer), std::move(lookup)});
-        }
-        else
-        {
-            Perform(std::move(transfer));
-        }
+        std::shared_ptr<const CHostLookups::CLookup> lookup = m_lookups.Ask(transfer->NameToLookUp());
+        m_lookingUp.push_back({std::move(transfer), std::move(lookup)});
+    }
+    else
+    {
+        Perform(std::move(transfer));
     }
 }
 
@@ -189,8 +196,23 @@ void CHttpSession::EndFinished()
         if (message->msg != CURLMSG_DONE)
             continue;
         const auto found = m_running.find(message->easy_handle);
-        if (found != m_running.end())
-            End(found->first, found->second->Finish(message->data.result));
+        if (found == m_running.end())
+            continue;
+        CURL* easy = found->first;
+        CCurlTransfer& transfer = *found->second;
+        const CURLcode result = message->data.result;
+        const CCurlTransfer::ERedirect redirect =
+            result == CURLE_OK ? transfer.FollowRedirect() : CCurlTransfer::ERedirect::None;
+        if (redirect == CCurlTransfer::ERedirect::Follow)
+        {
+            // The next hop waits for its host's lookup like a new transfer.
+            curl_multi_remove_handle(m_pMulti, easy);
+            std::unique_ptr<CCurlTransfer> next = std::move(found->second);
+            m_running.erase(found);
+            Adopt(std::move(next));
+            continue;
+        }
+        End(easy, transfer.Finish(redirect == CCurlTransfer::ERedirect::TooMany ? CURLE_TOO_MANY_REDIRECTS : result));
     }
 }
 

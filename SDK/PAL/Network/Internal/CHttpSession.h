@@ -22,7 +22,11 @@ namespace PalInternal
 class CHttpSession
 {
 public:
+    // The process's session, resolving by the system's resolver.
     static CHttpSession& Shared();
+
+    explicit CHttpSession(CHostLookups::Resolve resolve);
+    ~CHttpSession();
 
     // Takes the transfer over from any thread; its completion comes on the callback thread.
     void Start(std::unique_ptr<CCurlTransfer> transfer);
@@ -37,11 +41,9 @@ public:
     CHttpSession& operator=(const CHttpSession&) = delete;
 
 private:
-    CHttpSession();
-    ~CHttpSession();
-
     void Run();
     void AdoptStarted();
+    void Adopt(std::unique_ptr<CCurlTransfer> transfer);
     void AdoptLookedUp();
     void Perform(std::unique_ptr<CCurlTransfer> transfer);
     // The completion of a transfer that was cancelled or stalled; empty while it goes on.
@@ -66,7 +68,7 @@ private:
     };
     std::vector<CLookingUp> m_lookingUp;
     std::map<CURL*, std::unique_ptr<CCurlTransfer>> m_running;
-    CHostLookups m_lookups{[this] { Wakeup(); }};
+    CHostLookups m_lookups;
     std::thread m_thread;
 };
 }  // namespace PalInternal

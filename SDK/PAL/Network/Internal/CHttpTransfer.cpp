@@ -74,18 +74,40 @@ void CHttpTransfer::Setup()
     if (method != "GET" && method != "HEAD" && method != "POST")
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
 
+    SetHeaders(/*bCredentials=*/true);
+}
+
+void CHttpTransfer::SetHeaders(bool bCredentials)
+{
+    curl_slist* list = nullptr;
     bool bExpectSet = false;
     for (const auto& [name, value] : m_settings.m_headers)
     {
+        if (!bCredentials && (EqualsIgnoringCase(name, "Authorization") || EqualsIgnoringCase(name, "Cookie")))
+            continue;
         // "Name;" is curl's way to send a header with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        m_pHeaderList = curl_slist_append(m_pHeaderList, line.c_str());
+        list = curl_slist_append(list, line.c_str());
         bExpectSet = bExpectSet || EqualsIgnoringCase(name, "Expect");
     }
     // No waiting for "100 Continue" before a body: servers that never send it would stall the upload.
     if (!bExpectSet)
-        m_pHeaderList = curl_slist_append(m_pHeaderList, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_pHeaderList);
+        list = curl_slist_append(list, "Expect:");
+    curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, list);
+    curl_slist_free_all(m_pHeaderList);
+    m_pHeaderList = list;
+}
+
+void CHttpTransfer::OnRedirect(long status, bool bSameOrigin)
+{
+    const std::string& method = m_settings.m_method;
+    if ((status == 303 && method != "GET" && method != "HEAD") ||
+        ((status == 301 || status == 302) && method == "POST"))
+    {
+        curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, nullptr);
+        curl_easy_setopt(Handle(), CURLOPT_HTTPGET, 1L);
+    }
+    SetHeaders(bSameOrigin);
 }
 
 size_t CHttpTransfer::OnBody(const char* data, size_t size)

@@ -28,6 +28,10 @@ private:
     ELowHttpResponseStatus FailureStatus(CURLcode result) const;
     std::function<void()> Deliver(std::shared_ptr<CCurlHttpResponse> response, ELowHttpResponseStatus status);
 
+    // The request's headers; the credentials (Authorization, Cookie) only for the first URL's origin, as curl sends
+    // them.
+    void SetHeaders(bool bCredentials);
+    void OnRedirect(long status, bool bSameOrigin) override;
     size_t OnBody(const char* data, size_t size) override;
     void OnHeaderLine(const std::string& line) override;
     // Why the body is not taken in (a coding that was not offered, or too many bytes); empty when it is.
