@@ -3,6 +3,7 @@
 #include "PAL/Network/HttpCompletionProbe.h"
 #include "PAL/Network/Internal/CCurlHttpRequest.h"
 #include "PAL/Network/Internal/CHttpTransfer.h"
+#include "Support/Environment/ScopedEnvironment.h"
 #include "Support/Servers/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ namespace
 {
 using MorvaTest::HttpReply;
 using MorvaTest::LoopbackHttpServer;
+using MorvaTest::ScopedEnvironment;
 using PalInternal::CCurlHttpRequest;
 using PalInternal::CHttpSession;
 using PalTest::CCompletionProbe;
@@ -118,29 +120,79 @@ TEST(CHttpSession, ARedirectToAnotherHostIsLookedUpByTheSession)
     EXPECT_EQ(requests[1].Header("x-kept"), "1");
 }
 
-// A cancel while the redirect's host is being looked up ends the request at once: the lookup is abandoned, not
-// waited for, and the session goes on with other transfers meanwhile.
-TEST(CHttpSession, ACancelDuringARedirectsLookupEndsAtOnce)
+// A cancel while a redirect's host or a proxy's is being looked up ends the request at once: the lookup is abandoned,
+// not waited for, and the session goes on with other transfers meanwhile.
+TEST(CHttpSession, ACancelDuringALookupEndsAtOnce)
 {
+    struct Case
+    {
+        const char* name;
+        std::string proxy;  // http_proxy
+        std::string url;
+    };
     LoopbackHttpServer server;
     const std::string port = std::to_string(server.Port());
-    CTestResolver resolver(CTestResolver::Names{{"slow.test", {"127.0.0.1"}}}, /*held=*/"slow.test");
-    CHttpSession session(resolver.Resolve());
     server.Serve("/old", HttpReply::Answer(301, "", {{"Location", "http://slow.test:" + port + "/new"}}));
     server.Serve("/other", HttpReply::Answer(200, "other"));
+    const Case cases[] = {
+        {"the redirect's host", "", server.Url("/old")},
+        {"the proxy's host", "http://slow.test:" + port, "http://127.0.0.2:" + port + "/new"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ScopedEnvironment environment({{"http_proxy", c.proxy}, {"no_proxy", "127.0.0.1"}});
+        CTestResolver resolver(CTestResolver::Names{{"slow.test", {"127.0.0.1"}}}, /*held=*/"slow.test");
+        CHttpSession session(resolver.Resolve());
+        const size_t before = server.Requests().size();
 
-    CCompletionProbe cancelled;
-    auto request = Send(session, server.Url("/old"), cancelled);
-    ASSERT_TRUE(resolver.WaitUntilAsked("slow.test"));
-    request->Cancel(CCurlHttpRequest::eCancelledByTimeout);
-    session.Wakeup();
-    EXPECT_TRUE(cancelled.WaitForCall());
-    EXPECT_EQ(cancelled.Status(), eLowHttpStatusTimeout);
+        CCompletionProbe cancelled;
+        auto request = Send(session, c.url, cancelled);
+        ASSERT_TRUE(resolver.WaitUntilAsked("slow.test"));
+        request->Cancel(CCurlHttpRequest::eCancelledByTimeout);
+        session.Wakeup();
+        EXPECT_TRUE(cancelled.WaitForCall());
+        EXPECT_EQ(cancelled.Status(), eLowHttpStatusTimeout);
 
-    CCompletionProbe other;
-    Send(session, server.Url("/other"), other);
-    EXPECT_TRUE(other.WaitForCall());
-    EXPECT_EQ(other.Body(), "other");
-    resolver.Release();
-    EXPECT_EQ(server.Requests().size(), 2u);
+        CCompletionProbe other;
+        Send(session, server.Url("/other"), other);
+        EXPECT_TRUE(other.WaitForCall());
+        EXPECT_EQ(other.Body(), "other");
+        resolver.Release();
+        EXPECT_EQ(server.Requests().size() - before, c.proxy.empty() ? 2u : 1u);
+    }
+}
+
+// A proxy from the environment is looked up by the session, and a host the no_proxy list names is not proxied; the
+// proxy looks the host up itself.
+TEST(CHttpSession, AProxyFromTheEnvironmentIsLookedUpByTheSession)
+{
+    struct Case
+    {
+        std::string noProxy;
+        std::string target;  // as the server saw it
+        const char* asked;   // the name looked up
+        const char* unasked;
+    };
+    LoopbackHttpServer server;
+    const std::string port = std::to_string(server.Port());
+    const std::string url = "http://origin.test:" + port + "/x";
+    server.Serve(url, HttpReply::Answer(200, "through the proxy"));
+    server.Serve("/x", HttpReply::Answer(200, "straight"));
+    for (const Case& c :
+         {Case{"", url, "proxy.test", "origin.test"}, Case{"elsewhere, .test", "/x", "origin.test", "proxy.test"}})
+    {
+        SCOPED_TRACE(c.noProxy);
+        const ScopedEnvironment environment({{"http_proxy", "proxy.test:" + port}, {"no_proxy", c.noProxy}});
+        CTestResolver resolver(CTestResolver::Names{{"proxy.test", {"127.0.0.1"}}, {"origin.test", {"127.0.0.1"}}});
+        CHttpSession session(resolver.Resolve());
+        CCompletionProbe probe;
+        Send(session, url, probe);
+        ASSERT_TRUE(probe.WaitForCall());
+        ASSERT_EQ(probe.Status(), eLowHttpStatusSuccess);
+        EXPECT_EQ(server.Requests().back().target, c.target);
+        EXPECT_EQ(server.Requests().back().Header("host"), "origin.test:" + port);
+        EXPECT_TRUE(resolver.WasAsked(c.asked));
+        EXPECT_FALSE(resolver.WasAsked(c.unasked));
+    }
 }

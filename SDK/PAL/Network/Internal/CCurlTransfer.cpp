@@ -1,11 +1,11 @@
 #include "PAL/Network/Internal/CCurlTransfer.h"
 
+#include "PAL/Network/Internal/EnvironmentProxy.h"
 #include "PAL/Network/Internal/HttpText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -17,18 +17,6 @@ namespace
 {
 constexpr long kMaxRedirects = 16;
 constexpr const char* kWebProtocols = "http,https";
-
-// curl reads these for every transfer; one set sends it through a proxy, whose name curl looks up itself.
-bool ProxyConfigured()
-{
-    for (const char* name : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-    {
-        const char* value = std::getenv(name);
-        if (value && *value)
-            return true;
-    }
-    return false;
-}
 
 bool IsAddress(const std::string& host)
 {
@@ -96,7 +84,7 @@ CCurlTransfer::CCurlTransfer(const std::string& url, std::chrono::milliseconds t
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     if (!url.empty())
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    FindNameToLookUp(url);
+    PlanHop(url);
     m_firstOrigin = OriginOf(url);
     // Also the protocols a redirect may lead to: the next hop is a transfer of its own.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
@@ -118,17 +106,27 @@ CCurlTransfer::~CCurlTransfer()
     curl_slist_free_all(m_pPinnedAddresses);
 }
 
-void CCurlTransfer::FindNameToLookUp(const std::string& url)
+void CCurlTransfer::PlanHop(const std::string& url)
 {
-    m_nameToLookUp.clear();
-    m_port.clear();
-    if (url.empty() || ProxyConfigured())
+    m_namesToLookUp.clear();
+    const std::optional<TUrlParts> parts = PartsOf(url);
+    m_proxy = parts ? EnvironmentProxyFor(parts->scheme, parts->host) : "";
+    // Set even when empty, and without curl's own exceptions: curl would read the environment again and might
+    // choose otherwise, then look a name up itself.
+    curl_easy_setopt(m_pEasy, CURLOPT_PROXY, m_proxy.c_str());
+    curl_easy_setopt(m_pEasy, CURLOPT_NOPROXY, "");
+    if (!parts)
         return;
-    if (const std::optional<TUrlParts> parts = PartsOf(url); parts && !IsAddress(parts->host))
+    bool bTargetLookedUpHere = m_proxy.empty();
+    if (!m_proxy.empty())
     {
-        m_nameToLookUp = parts->host;
-        m_port = parts->port;
+        const TProxyEndpoint proxy = ProxyEndpointOf(m_proxy);
+        if (!IsAddress(proxy.host))
+            m_namesToLookUp.push_back({proxy.host, proxy.port, /*bProxy=*/true});
+        bTargetLookedUpHere = proxy.bTargetLookedUpHere;
     }
+    if (bTargetLookedUpHere && !IsAddress(parts->host))
+        m_namesToLookUp.push_back({parts->host, parts->port, /*bProxy=*/false});
 }
 
 const char* CCurlTransfer::RedirectUrl() const
@@ -156,29 +154,35 @@ CCurlTransfer::ERedirect CCurlTransfer::FollowRedirect()
     const long status = ResponseCode();
     m_errorBuffer[0] = '\0';
     curl_easy_setopt(m_pEasy, CURLOPT_URL, url.c_str());
-    FindNameToLookUp(url);
+    PlanHop(url);
     OnRedirect(status, OriginOf(url) == m_firstOrigin);
     return ERedirect::Follow;
 }
 
-void CCurlTransfer::PinAddresses(const std::vector<std::string>& addresses)
+void CCurlTransfer::PinAddresses(const std::vector<std::vector<std::string>>& addresses)
 {
-    // "host:port:address,address", an IPv6 address in brackets.
-    std::string entry = m_nameToLookUp + ":" + m_port + ":";
-    for (size_t i = 0; i < addresses.size(); ++i)
-    {
-        const bool bIpv6 = addresses[i].find(':') != std::string::npos;
-        entry += (i ? "," : "") + (bIpv6 ? "[" + addresses[i] + "]" : addresses[i]);
-    }
     curl_slist_free_all(m_pPinnedAddresses);
-    m_pPinnedAddresses = curl_slist_append(nullptr, entry.c_str());
+    m_pPinnedAddresses = nullptr;
+    for (size_t name = 0; name < m_namesToLookUp.size() && name < addresses.size(); ++name)
+    {
+        // "host:port:address,address", an IPv6 address in brackets.
+        std::string entry = m_namesToLookUp[name].host + ":" + m_namesToLookUp[name].port + ":";
+        for (size_t i = 0; i < addresses[name].size(); ++i)
+        {
+            const std::string& address = addresses[name][i];
+            const bool bIpv6 = address.find(':') != std::string::npos;
+            entry += (i ? "," : "") + (bIpv6 ? "[" + address + "]" : address);
+        }
+        m_pPinnedAddresses = curl_slist_append(m_pPinnedAddresses, entry.c_str());
+    }
     curl_easy_setopt(m_pEasy, CURLOPT_RESOLVE, m_pPinnedAddresses);
 }
 
-CURLcode CCurlTransfer::NameNotFound()
+CURLcode CCurlTransfer::NameNotFound(const TNameToLookUp& name)
 {
-    std::snprintf(m_errorBuffer, sizeof(m_errorBuffer), "Could not resolve host: %s", m_nameToLookUp.c_str());
-    return CURLE_COULDNT_RESOLVE_HOST;
+    std::snprintf(m_errorBuffer, sizeof(m_errorBuffer), "Could not resolve %s: %s", name.bProxy ? "proxy" : "host",
+                  name.host.c_str());
+    return name.bProxy ? CURLE_COULDNT_RESOLVE_PROXY : CURLE_COULDNT_RESOLVE_HOST;
 }
 
 void CCurlTransfer::FailSetup(CURLcode result, const std::string& message)

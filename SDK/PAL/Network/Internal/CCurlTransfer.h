@@ -28,18 +28,25 @@ public:
     CURL* Handle() const { return m_pEasy; }
     CURLcode SetupResult() const { return m_setupResult; }
 
-    // The host name the session looks up before the transfer runs (CHostLookups); empty for an address, a URL curl
-    // cannot read, or a transfer through a proxy.
-    const std::string& NameToLookUp() const { return m_nameToLookUp; }
-    // The transfer connects to these addresses of its host, in this order.
-    void PinAddresses(const std::vector<std::string>& addresses);
-    // The result, with curl's own words, of a transfer whose host name was not found.
-    CURLcode NameNotFound();
+    // A host name the session looks up before the transfer runs (CHostLookups).
+    struct TNameToLookUp
+    {
+        std::string host;
+        std::string port;  // the one the transfer connects to at that host
+        bool bProxy = false;
+    };
+    // The names the next hop connects to: its host's, or through a proxy from the environment the proxy's (and the
+    // host's, for a proxy that has it looked up here); none for addresses or a URL curl cannot read.
+    const std::vector<TNameToLookUp>& NamesToLookUp() const { return m_namesToLookUp; }
+    // The transfer connects to these addresses of each name, in this order: one list per name.
+    void PinAddresses(const std::vector<std::vector<std::string>>& addresses);
+    // The result, with curl's own words, of a transfer that one of its names was not found for.
+    CURLcode NameNotFound(const TNameToLookUp& name);
 
     enum class ERedirect
     {
         None,     // the answer is the last one: finish the transfer with it
-        Follow,   // set up for the next hop: its host is to be looked up (NameToLookUp) and the transfer run again
+        Follow,   // set up for the next hop: its names are to be looked up (NamesToLookUp) and the transfer run again
         TooMany,  // finish with CURLE_TOO_MANY_REDIRECTS, its words set
     };
     // After an answer received whole: whether it sends the transfer on to another URL, as curl's own following
@@ -80,7 +87,8 @@ protected:
     virtual void OnHeaderLine(const std::string& line) = 0;
 
 private:
-    void FindNameToLookUp(const std::string& url);
+    // Sets the hop's proxy, chosen here as curl would choose it from the environment, and the names to look up.
+    void PlanHop(const std::string& url);
     // The URL the answer so far sends the transfer on to (curl's text, valid until the next hop); null when none.
     const char* RedirectUrl() const;
 
@@ -89,8 +97,8 @@ private:
     static int ProgressCallback(void* transfer, curl_off_t downloaded, curl_off_t, curl_off_t, curl_off_t uploaded);
 
     CURL* m_pEasy = nullptr;
-    std::string m_nameToLookUp;
-    std::string m_port;
+    std::vector<TNameToLookUp> m_namesToLookUp;
+    std::string m_proxy;
     std::string m_firstOrigin;  // "scheme://host:port" of the URL the transfer was made with
     long m_redirects = 0;
     bool m_bLocationGiven = false;  // the answer coming in names a location

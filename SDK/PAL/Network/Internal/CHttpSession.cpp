@@ -106,10 +106,12 @@ void CHttpSession::AdoptStarted()
 
 void CHttpSession::Adopt(std::unique_ptr<CCurlTransfer> transfer)
 {
-    if (transfer->Handle() && !transfer->NameToLookUp().empty())
+    if (transfer->Handle() && !transfer->NamesToLookUp().empty())
     {
-        std::shared_ptr<const CHostLookups::CLookup> lookup = m_lookups.Ask(transfer->NameToLookUp());
-        m_lookingUp.push_back({std::move(transfer), std::move(lookup)});
+        CLookingUp waiting{std::move(transfer), {}};
+        for (const CCurlTransfer::TNameToLookUp& name : waiting.transfer->NamesToLookUp())
+            waiting.lookups.push_back(m_lookups.Ask(name.host));
+        m_lookingUp.push_back(std::move(waiting));
     }
     else
     {
@@ -119,21 +121,27 @@ void CHttpSession::Adopt(std::unique_ptr<CCurlTransfer> transfer)
 
 void CHttpSession::AdoptLookedUp()
 {
+    const auto isDone = [](const auto& lookup) { return lookup->IsDone(); };
     for (auto it = m_lookingUp.begin(); it != m_lookingUp.end();)
     {
-        if (!it->lookup->IsDone())
+        if (!std::all_of(it->lookups.begin(), it->lookups.end(), isDone))
         {
             ++it;
             continue;
         }
         std::unique_ptr<CCurlTransfer> transfer = std::move(it->transfer);
-        const std::vector<std::string>& addresses = it->lookup->Addresses();
-        if (addresses.empty())
+        const auto notFound = std::find_if(it->lookups.begin(), it->lookups.end(),
+                                           [](const auto& lookup) { return lookup->Addresses().empty(); });
+        if (notFound != it->lookups.end())
         {
-            m_callbacks.Post(transfer->Finish(transfer->NameNotFound()));
+            const auto& name = transfer->NamesToLookUp()[static_cast<size_t>(notFound - it->lookups.begin())];
+            m_callbacks.Post(transfer->Finish(transfer->NameNotFound(name)));
         }
         else
         {
+            std::vector<std::vector<std::string>> addresses;
+            for (const auto& lookup : it->lookups)
+                addresses.push_back(lookup->Addresses());
             transfer->PinAddresses(addresses);
             Perform(std::move(transfer));
         }

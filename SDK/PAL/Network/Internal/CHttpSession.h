@@ -60,11 +60,11 @@ private:
     std::vector<std::unique_ptr<CCurlTransfer>> m_started;
     bool m_bStopping = false;
 
-    // Touched by the transfer thread only: the transfers waiting for their host's addresses, and those curl runs.
+    // Touched by the transfer thread only: the transfers waiting for their names' addresses, and those curl runs.
     struct CLookingUp
     {
         std::unique_ptr<CCurlTransfer> transfer;
-        std::shared_ptr<const CHostLookups::CLookup> lookup;
+        std::vector<std::shared_ptr<const CHostLookups::CLookup>> lookups;  // one per name to look up
     };
     std::vector<CLookingUp> m_lookingUp;
     std::map<CURL*, std::unique_ptr<CCurlTransfer>> m_running;
