@@ -7,8 +7,11 @@
 #include "Routing/Source/Routing/Track/Request/CComputeRequest.h"
 #include "Routing/Source/Routing/Track/Route/CRoute.h"
 
+#include "MapWriter/Graph/JunctionRecord.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -379,5 +382,42 @@ TEST_F(NearestReachablePointAtABlockTest, APlaceAtABlockIsBoundToTheRoadThatServ
     EXPECT_EQ(placed[1].GetReferencePosition(), Junction('X'));
     // At KX's last point, as the route's end is matched to it.
     EXPECT_EQ(placed[1].GetSnappedGeometryEdgeIndex(), Road("KX")->GetGeometry()->size());
+}
+}  // namespace
+
+namespace
+{
+// As at the block above, the other way round, with the roads west of Y short and the road east of X long: a place at
+// X is moved out of the pocket through Y by its own road's search, which ends before it comes to K, and KX, which
+// meets XY at X, is searched next. Z's junction record, the last of the graph file (the records go in the order of the
+// letters), claims more roads than the file holds after it and cannot be read: the search from KX comes to it before
+// it finds ten roads in a row, and fails.
+//
+//   A-W-V-U-T-S-R-Q-P-N-M-L-Y-------X-----------------------------K-J-I-Z
+class NearestReachablePointBesideAnUnreadableJunctionTest : public NearestReachablePointTest
+{
+protected:
+    void SetUp() override
+    {
+        PictureRouting::SetUp();
+        MorvaTest::BuiltMaps::MapPicture picture;
+        picture.picture = "A-W-V-U-T-S-R-Q-P-N-M-L-Y-------X-----------------------------K-J-I-Z";
+        picture.barriers = {{'X', {{"barrier", "block"}}}, {'Y', {{"barrier", "block"}}}};
+        const auto unreadable = [](MapWriter::JunctionRecord& record)
+        { record.roadCount = static_cast<uint8_t>(MapWriter::JunctionRecordLayout::kMaxRoads); };
+        LoadLyingPicture(picture, {{'Z', unreadable}});
+        m_provider.emplace(RoutingMaps());
+        m_settings.m_eVehicle = Routing::CarBasic;
+        m_settings.m_eNAPSetup = Routing::AllPoints;
+        m_settings.m_eNAPStrategy = Routing::ChangeWaypointTargetRoads;
+    }
+};
+
+// The move its own road's search found is kept, and the road whose search failed is passed over; the failure threw
+// the move away, and the place was left in the pocket.
+TEST_F(NearestReachablePointBesideAnUnreadableJunctionTest, AnotherRoadThatCannotBeSearchedLeavesTheMoveFound)
+{
+    const std::vector<std::string> placed = Described(Placed({On("VW"), On("XY", 0.0)}));
+    EXPECT_EQ(placed, (std::vector<std::string>{"WV car", "YX car NAP LY@?"}));
 }
 }  // namespace

@@ -264,6 +264,24 @@ OtherRoadsAt(MapReaderServiceProvider& provider, const MapReader::IRoadExtended&
     return roads;
 }
 
+// The search from another road than the request's own; empty when a map read failed on its way, so that the road
+// is passed over and the move the request's own road found is kept.
+std::optional<NearestReachableRoadResult> SearchFromAnotherRoad(MapReaderServiceProvider& provider,
+                                                                const std::shared_ptr<MapReader::IRoadExtended>& road,
+                                                                const Library::LONGPOSITION& position,
+                                                                const SearchContext& context)
+{
+    try
+    {
+        return FindNearestReachablePoint(provider, road, position, context);
+    }
+    catch (const std::exception& error)
+    {
+        MORVA_LOG(Error) << "NAP Another road at the junction could not be searched: " << error.what();
+    }
+    return std::nullopt;
+}
+
 // A driver drives up to a bollard from either side and leaves it by either: a request at a junction whose own road
 // cannot be left (or reached) there is served by another road that meets it and can, before it is moved away. The
 // road lookup takes either road at a junction, and took the pocket behind a bollard as often as the street before it.
@@ -284,8 +302,9 @@ std::optional<NearestReachableRoadResult> AnotherRoadAtTheJunction(MapReaderServ
         {
             continue;
         }
-        const NearestReachableRoadResult found = FindNearestReachablePoint(provider, other, position, context);
-        if (found.road && found.unchanged)
+        const std::optional<NearestReachableRoadResult> found =
+            SearchFromAnotherRoad(provider, other, position, context);
+        if (found && found->road && found->unchanged)
         {
             NearestReachableRoadResult result;
             result.road = other;
