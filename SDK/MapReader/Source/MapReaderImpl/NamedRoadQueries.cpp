@@ -2,15 +2,9 @@
 #include "MapReader/Source/MapReaderImpl/CSDKMapReader.h"
 
 #include "Library/Source/Async/WhenAll.h"
-#include "Library/Source/File/CFile.h"
-#include "MapReader/Source/MapReader/MMFLanguages.h"
-#include "MapReader/Source/MapReader/MMFMap.h"
-#include "MapReader/Source/MapReader/MMFMapInfo.h"
+#include "MapReader/Source/MapReader/MapFileType.h"
 #include "MapReader/Source/MapReader/MapObjects/NameObjectImpl.h"
 #include "MapReader/Source/MapReader/MapObjects/NameReaders.h"
-#include "MapReader/Source/MapReader/MapObjects/NamesElement.h"
-#include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
-#include "MapReader/Source/MapReader/MapReadErrors.h"
 
 #include <algorithm>
 #include <utility>
