@@ -3,7 +3,7 @@
 #include "PAL/Network/HttpCompletionProbe.h"
 #include "PAL/Network/Internal/CCurlHttpRequest.h"
 #include "PAL/Network/Internal/CHttpTransfer.h"
-#include "Support/Environment/ScopedEnvironment.h"
+#include "PAL/Network/ProxyEnvironment.h"
 #include "Support/Servers/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ using MorvaTest::ScopedEnvironment;
 using PalInternal::CCurlHttpRequest;
 using PalInternal::CHttpSession;
 using PalTest::CCompletionProbe;
+using PalTest::ProxyVariables;
 
 // The session's resolver in a test: names from a table that no name server knows, one name held until released.
 class CTestResolver
@@ -100,6 +101,7 @@ TEST(CHttpSession, ARedirectToAnotherHostIsLookedUpByTheSession)
     LoopbackHttpServer server;
     const std::string port = std::to_string(server.Port());
     CTestResolver resolver(CTestResolver::Names{{"first.test", {"127.0.0.1"}}, {"elsewhere.test", {"127.0.0.1"}}});
+    const ScopedEnvironment environment(ProxyVariables());
     CHttpSession session(resolver.Resolve());
     server.Serve("/old", HttpReply::Answer(302, "not this", {{"Location", "http://elsewhere.test:" + port + "/new"}}));
     server.Serve("/new", HttpReply::Answer(200, "moved here"));
@@ -141,7 +143,7 @@ TEST(CHttpSession, ACancelDuringALookupEndsAtOnce)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const ScopedEnvironment environment({{"http_proxy", c.proxy}, {"no_proxy", "127.0.0.1"}});
+        const ScopedEnvironment environment(ProxyVariables({{"http_proxy", c.proxy}, {"no_proxy", "127.0.0.1"}}));
         CTestResolver resolver(CTestResolver::Names{{"slow.test", {"127.0.0.1"}}}, /*held=*/"slow.test");
         CHttpSession session(resolver.Resolve());
         const size_t before = server.Requests().size();
@@ -183,7 +185,8 @@ TEST(CHttpSession, AProxyFromTheEnvironmentIsLookedUpByTheSession)
          {Case{"", url, "proxy.test", "origin.test"}, Case{"elsewhere, .test", "/x", "origin.test", "proxy.test"}})
     {
         SCOPED_TRACE(c.noProxy);
-        const ScopedEnvironment environment({{"http_proxy", "proxy.test:" + port}, {"no_proxy", c.noProxy}});
+        const ScopedEnvironment environment(
+            ProxyVariables({{"http_proxy", "proxy.test:" + port}, {"no_proxy", c.noProxy}}));
         CTestResolver resolver(CTestResolver::Names{{"proxy.test", {"127.0.0.1"}}, {"origin.test", {"127.0.0.1"}}});
         CHttpSession session(resolver.Resolve());
         CCompletionProbe probe;

@@ -1,5 +1,6 @@
 #include "PAL/Network/Internal/EnvironmentProxy.h"
 
+#include "PAL/Network/ProxyEnvironment.h"
 #include "Support/Environment/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -73,12 +74,7 @@ TEST(EnvironmentProxy, TheSchemesVariableComesFirstAndHttpTakesNoCapitalName)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        std::vector<std::pair<std::string, std::string>> variables;
-        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-                                 "no_proxy", "NO_PROXY"})
-            variables.emplace_back(name, "");
-        variables.insert(variables.end(), c.variables.begin(), c.variables.end());
-        const MorvaTest::ScopedEnvironment environment(variables);
+        const MorvaTest::ScopedEnvironment environment(PalTest::ProxyVariables(c.variables));
         EXPECT_EQ(EnvironmentProxyFor(c.scheme, "tiles.example.com"), c.proxy);
     }
 }
