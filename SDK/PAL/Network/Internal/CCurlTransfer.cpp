@@ -110,20 +110,20 @@ void CCurlTransfer::PlanHop(const std::string& url)
 {
     m_namesToLookUp.clear();
     const std::optional<TUrlParts> parts = PartsOf(url);
-    m_proxy = parts ? EnvironmentProxyFor(parts->scheme, parts->host) : "";
+    const std::string proxy = parts ? EnvironmentProxyFor(parts->scheme, parts->host) : "";
     // Set even when empty, and without curl's own exceptions: curl would read the environment again and might
     // choose otherwise, then look a name up itself.
-    curl_easy_setopt(m_pEasy, CURLOPT_PROXY, m_proxy.c_str());
+    curl_easy_setopt(m_pEasy, CURLOPT_PROXY, proxy.c_str());
     curl_easy_setopt(m_pEasy, CURLOPT_NOPROXY, "");
     if (!parts)
         return;
-    bool bTargetLookedUpHere = m_proxy.empty();
-    if (!m_proxy.empty())
+    bool bTargetLookedUpHere = proxy.empty();
+    if (!proxy.empty())
     {
-        const TProxyEndpoint proxy = ProxyEndpointOf(m_proxy);
-        if (!IsAddress(proxy.host))
-            m_namesToLookUp.push_back({proxy.host, proxy.port, /*bProxy=*/true});
-        bTargetLookedUpHere = proxy.bTargetLookedUpHere;
+        const TProxyEndpoint endpoint = ProxyEndpointOf(proxy);
+        if (!IsAddress(endpoint.host))
+            m_namesToLookUp.push_back({endpoint.host, endpoint.port, /*bProxy=*/true});
+        bTargetLookedUpHere = endpoint.bTargetLookedUpHere;
     }
     if (bTargetLookedUpHere && !IsAddress(parts->host))
         m_namesToLookUp.push_back({parts->host, parts->port, /*bProxy=*/false});

@@ -98,7 +98,6 @@ private:
 
     CURL* m_pEasy = nullptr;
     std::vector<TNameToLookUp> m_namesToLookUp;
-    std::string m_proxy;
     std::string m_firstOrigin;  // "scheme://host:port" of the URL the transfer was made with
     long m_redirects = 0;
     bool m_bLocationGiven = false;  // the answer coming in names a location
