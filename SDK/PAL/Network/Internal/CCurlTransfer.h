@@ -89,7 +89,8 @@ protected:
 private:
     // Sets the hop's proxy, chosen here as curl would choose it from the environment, and the names to look up.
     void PlanHop(const std::string& url);
-    // The URL the answer so far sends the transfer on to (curl's text, valid until the next hop); null when none.
+    // The URL the answer received sends the transfer on to, told by curl once the answer is in (its text, valid
+    // until the next hop); null when none.
     const char* RedirectUrl() const;
 
     static size_t BodyCallback(char* data, size_t size, size_t count, void* transfer);

@@ -17,8 +17,8 @@ namespace PalInternal
 {
 // The process-wide session every request and download goes through: one transfer thread drives all transfers
 // with a curl multi handle, and completions run on the session's callback thread, never on the caller's. Host names
-// are looked up on the session's own lookup thread before their transfers run, so that a cancel ends its transfer
-// at once and leaves no thread behind.
+// (of each hop of a redirect, and of a proxy) are looked up on the session's own lookup thread before their
+// transfers run, so that a cancel ends its transfer at once and leaves no thread behind.
 class CHttpSession
 {
 public:
