@@ -1,8 +1,10 @@
 #include "Routing/Source/Routing/Overlay/OverlayMetric.h"
 
+#include "Routing/Source/Routing/Overlay/Internal/CostHeap.h"
 #include "Routing/Source/Routing/Overlay/Internal/ParallelWork.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -22,13 +24,13 @@ struct OverlayMetric::Search
 {
     std::vector<double> costs;
     std::vector<uint32_t> from;
-    std::vector<std::pair<double, uint32_t>> heap;
+    CostHeap heap;
 
     void Reset(size_t count)
     {
         costs.assign(count, std::numeric_limits<double>::infinity());
         from.assign(count, kNoPlace);
-        heap.clear();
+        heap.Clear();
     }
     void Offer(uint32_t place, double cost, uint32_t reachedFrom)
     {
@@ -36,8 +38,7 @@ struct OverlayMetric::Search
         {
             costs[place] = cost;
             from[place] = reachedFrom;
-            heap.emplace_back(cost, place);
-            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            heap.Push({cost, place});
         }
     }
 };
@@ -298,11 +299,10 @@ void OverlayMetric::SearchWithin(const CellNodes& nodes, uint32_t entry, Search&
     const uint32_t exits = static_cast<uint32_t>(Exits(cell, level).size());
     search.Reset(size_t{nodes.count} + exits);
     search.Offer(PlaceOf(nodes, entry), 0.0, kNoPlace);
-    while (!search.heap.empty())
+    while (!search.heap.Empty())
     {
-        std::pop_heap(search.heap.begin(), search.heap.end(), std::greater<>());
-        const auto [cost, place] = search.heap.back();
-        search.heap.pop_back();
+        const auto [cost, place] = search.heap.Top();
+        search.heap.Pop();
         if (cost > search.costs[place])
             continue;
         if (place >= nodes.count)
@@ -314,12 +314,12 @@ void OverlayMetric::SearchWithin(const CellNodes& nodes, uint32_t entry, Search&
         const uint32_t node = NodeAt(nodes, place);
         if (level == 1)
         {
-            // On within the cell, or out of it by one of its exits, where the search stops.
+            // On within the cell, or out of it by one of its exits, where the search stops: a turn keeps to the cell
+            // of its junction, so the node it leads to leaves the cell exactly where it crosses the level's border.
             for (const Turn& turn : TurnsFrom(node))
             {
-                search.Offer(topology.Cell(turn.to, 1) == cell ? m_placeInCell[turn.to]
-                                                               : nodes.count + ExitIndex(turn.to, 1),
-                             cost + turn.cost, place);
+                const uint32_t exit = ExitIndex(turn.to, 1);
+                search.Offer(exit == kNone ? m_placeInCell[turn.to] : nodes.count + exit, cost + turn.cost, place);
             }
             continue;
         }
@@ -361,28 +361,37 @@ void OverlayMetric::Customize(size_t level, const std::atomic<bool>* stop)
                      });
 }
 
-std::vector<uint32_t> OverlayMetric::PathWithin(size_t level, uint32_t from, uint32_t to) const
+void OverlayMetric::PathWithin(size_t level, uint32_t from, uint32_t to, std::vector<uint32_t>& path) const
+{
+    Search search;
+    std::vector<uint32_t> chain;
+    AppendPathWithin(level, from, to, search, chain, path);
+}
+
+void OverlayMetric::AppendPathWithin(size_t level, uint32_t from, uint32_t to, Search& search,
+                                     std::vector<uint32_t>& chain, std::vector<uint32_t>& path) const
 {
     const CellNodes nodes = NodesOf(m_pTopology->Cell(from, level), level);
     const uint32_t target = nodes.count + ExitIndex(to, level);
-    Search search;
     SearchWithin(nodes, from, search, target - nodes.count);
     if (search.costs[target] == std::numeric_limits<double>::infinity())
         throw std::logic_error("an overlay clique has no way within its cell");
-    // The nodes back to from, then each clique of the level below unpacked in its turn.
-    std::vector<uint32_t> chain{to};
+    // The nodes back to from, then, above level 1, each clique of the level below unpacked in its turn.
+    const size_t begin = chain.size();
+    chain.push_back(to);
     for (uint32_t place = search.from[target]; place != kNoPlace; place = search.from[place])
         chain.push_back(NodeAt(nodes, place));
-    std::reverse(chain.begin(), chain.end());
+    std::reverse(chain.begin() + static_cast<std::ptrdiff_t>(begin), chain.end());
     if (level == 1)
-        return {chain.begin() + 1, chain.end()};
-    std::vector<uint32_t> path;
-    for (size_t i = 1; i < chain.size(); ++i)
+        path.insert(path.end(), chain.begin() + static_cast<std::ptrdiff_t>(begin) + 1, chain.end());
+    else
     {
-        const std::vector<uint32_t> within = PathWithin(level - 1, chain[i - 1], chain[i]);
-        path.insert(path.end(), within.begin(), within.end());
+        // The search and the chain's tail serve the level below once this level's chain is read.
+        const size_t end = chain.size();
+        for (size_t i = begin + 1; i < end; ++i)
+            AppendPathWithin(level - 1, chain[i - 1], chain[i], search, chain, path);
     }
-    return path;
+    chain.resize(begin);
 }
 
 size_t OverlayMetric::ByteSize() const

@@ -66,9 +66,9 @@ public:
     // The clique's cost from an entry to an exit.
     float Clique(uint32_t cell, size_t level, uint32_t entry, uint32_t exit) const;
 
-    // The cheapest way within the cell of from on the level, from the entry from to the exit to, as the nodes after
-    // from up to to, each reached by a turn of the one before.
-    std::vector<uint32_t> PathWithin(size_t level, uint32_t from, uint32_t to) const;
+    // The cheapest way within the cell of from on the level, from the entry from to the exit to, appended to path as
+    // the nodes after from up to to, each reached by a turn of the one before.
+    void PathWithin(size_t level, uint32_t from, uint32_t to, std::vector<uint32_t>& path) const;
     size_t ByteSize() const;
 
 private:
@@ -114,6 +114,9 @@ private:
     // From the entry within its cell: the costs of the cell's nodes and of its exits (Search), until the exit until
     // (an index among the cell's exits) is settled, or every node is.
     void SearchWithin(const CellNodes& nodes, uint32_t entry, Search& search, uint32_t until) const;
+    // PathWithin with the cell searches' scratch, and the chains of the levels above behind the end of chain.
+    void AppendPathWithin(size_t level, uint32_t from, uint32_t to, Search& search, std::vector<uint32_t>& chain,
+                          std::vector<uint32_t>& path) const;
 
     std::shared_ptr<const OverlayTopology> m_pTopology;
     std::vector<uint32_t> m_turnsStart;  // by node, into m_turns

@@ -28,8 +28,7 @@ void Unpack(const OverlayMetric& metric, const QueryLabels& labels, uint32_t mee
             nodes.push_back(chain[i]);
             continue;
         }
-        const std::vector<uint32_t> within = metric.PathWithin(cliqueLevel, chain[i - 1], chain[i]);
-        nodes.insert(nodes.end(), within.begin(), within.end());
+        metric.PathWithin(cliqueLevel, chain[i - 1], chain[i], nodes);
     }
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "MapReader/Source/MapReader/MapObjects/IRoad.h"
 #include "Root/Source/Log/Log.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 
@@ -203,6 +204,9 @@ bool RouteComputeBase::_ReconstructRoute(std::list<CGraphElement>& path)
         }
     };
 
+    // A path on level 0 alone is its own route, walked only for the progress and a cancel: no copy of it is made.
+    const bool onLevel0 = std::none_of(path.begin(), path.end(),
+                                       [](const CGraphElement& element) { return element.GetGraphLevel() > 0; });
     size_t index = 0;
     for (CGraphElement& element : path)
     {
@@ -228,7 +232,8 @@ bool RouteComputeBase::_ReconstructRoute(std::list<CGraphElement>& path)
             {
                 return false;
             }
-            rebuilt.push_back(element);
+            if (!onLevel0)
+                rebuilt.push_back(element);
             walk = {element.GetToPointOffset(), element.GetIso(), false};
             continue;
         }
@@ -246,7 +251,8 @@ bool RouteComputeBase::_ReconstructRoute(std::list<CGraphElement>& path)
             return false;
         }
     }
-    path = std::move(rebuilt);
+    if (!onLevel0)
+        path = std::move(rebuilt);
     return true;
 }
 }  // namespace RouteCompute

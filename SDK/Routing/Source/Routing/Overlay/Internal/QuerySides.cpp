@@ -51,10 +51,10 @@ QuerySide::QuerySide(const OverlayMetric& metric, const QueryLevels& levels, boo
 
 std::optional<uint32_t> QuerySide::Step()
 {
-    while (!m_queue.empty())
+    while (!m_queue.Empty())
     {
-        const auto [cost, node] = m_queue.top();
-        m_queue.pop();
+        const auto [cost, node] = m_queue.Top();
+        m_queue.Pop();
         if (cost > m_labels.Find(node)->cost)
             continue;
         Expand(node, cost);
@@ -77,7 +77,7 @@ void QuerySide::Offer(uint32_t node, double cost, uint32_t from, uint8_t cliqueL
     if (cost < label.cost)
     {
         label = {cost, from, cliqueLevel};
-        m_queue.emplace(cost, node);
+        m_queue.Push({cost, node});
     }
 }
 

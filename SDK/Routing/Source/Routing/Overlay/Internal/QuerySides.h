@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Routing/Source/Routing/Overlay/Internal/CostHeap.h"
 #include "Routing/Source/Routing/Overlay/OverlayMetric.h"
 #include "Routing/Source/Routing/Overlay/OverlayQuery.h"
 
@@ -10,7 +11,6 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -56,7 +56,7 @@ public:
               const QueryLabels* other = nullptr);
 
     void Seed(const QueryEnd& end) { Offer(end.node, end.cost, OverlayTopology::kNone, 0); }
-    double MinKey() const { return m_queue.empty() ? kUnreachedCost : m_queue.top().first; }
+    double MinKey() const { return m_queue.Empty() ? kUnreachedCost : m_queue.Top().first; }
     const QueryLabels& Labels() const { return m_labels; }
 
     // Settles the next node and offers what follows it; the node settled, none when there was none to settle.
@@ -72,7 +72,6 @@ private:
     const double m_dBound;
     const QueryLabels* m_pOther;
     QueryLabels m_labels{1024};
-    using Item = std::pair<double, uint32_t>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> m_queue;
+    CostHeap m_queue;
 };
 }  // namespace RouteCompute::Overlay
