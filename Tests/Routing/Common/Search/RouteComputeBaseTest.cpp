@@ -237,36 +237,6 @@ TEST_F(RouteComputeBaseTest, ARunGivenUpPastItsVisitsNamesNoEndAndStopsNothing)
     }
 }
 
-// A run told to give up above a cost stops once it takes an entry dearer than that, names no end and stops nothing;
-// with the route's own cost for its bound it finds the route.
-//
-//   A--->---B--->---C--->---D
-TEST_F(RouteComputeBaseTest, ARunGivenUpAboveACostFindsOnlyARouteWithinIt)
-{
-    Load("A--->---B--->---C--->---D");
-    std::list<CGraphElement> path;
-    uint32_t visited = 0;
-    int32_t arrival = -1;
-    const std::unique_ptr<LoopSearch> priced = SearchBetween("AB", "CD");
-    ASSERT_TRUE(priced->ComputeMinPath(path, visited, arrival));
-    ASSERT_EQ(Names(path), "BC");
-    ASSERT_TRUE(priced->ResultCost().has_value());
-    for (const double share : {0.5, 1.0})
-    {
-        SCOPED_TRACE(share);
-        m_status.Reset();
-        const std::unique_ptr<LoopSearch> search = SearchBetween("AB", "CD");
-        search->GiveUpAbove(*priced->ResultCost() * share);
-        path.clear();
-        const bool found = search->ComputeMinPath(path, visited, arrival);
-        EXPECT_EQ(found, share == 1.0);
-        EXPECT_EQ(search->GaveUp(), !found);
-        EXPECT_EQ(Names(path), found ? "BC" : "");
-        EXPECT_FALSE(search->CutOffEndNamed().has_value());
-        EXPECT_FALSE(m_status.IsComputeStoped());
-    }
-}
-
 TEST_F(RouteComputeBaseTest, FailedSearchesRecordTheirResult)
 {
     Load(kDetour);

@@ -284,13 +284,12 @@ OverlayLeg RouteOverOverlay(RouteComputeBase& search, const SearchAgain& again, 
     }
     if (planned == std::numeric_limits<double>::infinity())
         return NoWay(search, again, metric, sources, path, visited, arrival);
-    // Most legs cost on their roads what the plan costs: the way walked once, along its roads. Where it costs more, a
-    // drive that turns round on them may cost less (a price that depends on the way taken), and the search runs again,
-    // the way's roads either way.
-    // A drive on the way that costs more than the plan is not the leg's: the walk gives up as soon as it does.
-    search.GiveUpAbove(planned + kRelativeTolerance * std::max(planned, 1e-9));
+    // Most legs cost on their roads what the plan costs: the way walked once, along its roads. Where it costs more (a
+    // price that depends on the way taken: a bad short cut, a block's roads entered), that drive, priced as driven,
+    // bounds the corridor's rounds below; where the walk finds none, a drive that turns round on the way's roads may,
+    // and the search runs again, the way's roads either way.
     Run run = RunKeptTo(search, topology, way, EKept::AsDriven, path, visited, arrival);
-    if (!Routed(run, planned))
+    if (!run.found)
     {
         if (const std::unique_ptr<RouteComputeBase> eitherWay = again(RouteComputeBase::EGraph::PlannedWay);
             eitherWay && eitherWay->IsSetUp())

@@ -39,16 +39,17 @@ using SearchAgain = std::function<std::unique_ptr<RouteComputeBase>(EGraph graph
 
 // Plans a set-up search's way over the overlay, then runs the search kept to the roads of that way: the search's first
 // moves and its last ones into the target, priced as it prices them, the cheapest way between them over the metric's
-// overlay, and the search's route within those roads, first each road only as the way drives it (the way priced once
-// along its roads, given up once it costs more than the plan), then, where that is not the plan's cost, each either
-// way, set up again. The overlay's turns cost at most what any search pays for them, so no route of the search costs
-// less than that way: the leg is routed when the search's route costs what the way costs, within 0.01%. Where it costs
-// more, or the search finds none there (a price that depends on the way taken: a bad short cut, a ban over a via road,
-// the roads of a block far from an end), the search is set up again (again) and kept to the corridor of every way over
-// the overlay that costs at most a bound, which holds every cheaper drive: 1% above the plan where the search drove the
-// way, 20% where it found none there, then wider a few times up to what the search found, the last round's that however
-// far above the plan it lies; a corridor no wider than one without a route is not searched; a route within the bound is
-// the leg's. A route on the way cheaper than the plan (the overlay priced a road above the search) bounds no corridor.
+// overlay, and the search's route within those roads, each road only as the way drives it (the way priced once along
+// its roads), or, where that finds no route, each either way, set up again. The overlay's turns cost at most what any
+// search pays for them, so no route of the search costs less than that way: the leg is routed when the search's route
+// costs what the way costs, within 0.01%. Where it costs more, or the search finds none there (a price that depends on
+// the way taken: a bad short cut, a ban over a via road, the roads of a block far from an end), the search is set up
+// again (again) and kept to the corridor of every way over the overlay that costs at most a bound, which holds every
+// cheaper drive: 1% above the plan where the search drove the way, 20% where it found none there, then wider a few
+// times up to what the search found (a drive, priced as driven, that no cheapest drive costs more than), the last
+// round's that however far above the plan it lies; a corridor no wider than one without a route is not searched; a
+// route within the bound is the leg's. A route on the way cheaper than the plan (the overlay priced a road above the
+// search) bounds no corridor.
 // No way over the overlay is no drive of a car: a search over the whole graph set up again (without the backward search
 // where that steers nothing: EGraph::WholeUnscouted) names the end cut off as its run out front would, ended once that
 // end is known (EndOnceCutOffEndKnown), and its route is the leg's where it finds one (a destination on a road closed

@@ -124,9 +124,6 @@ public:
     // From now on a run gives up, the computation not stopped and no end named, before it would visit more vertices
     // than visited; GaveUp tells.
     void GiveUpPast(uint32_t visited) { m_giveUpPast = visited; }
-    // The same, once it takes from its front an entry that costs more than cost (in the unit of the compute type): for
-    // a caller that wants a route within that cost only.
-    void GiveUpAbove(double cost) { m_giveUpAbove = cost; }
     bool GaveUp() const { return m_bGaveUp; }
     // For the same caller, before any run: names the destination cut off, without a search, where the walk over its
     // side ends within one junction more than the entries startSideGrows counts (one more each call, false once it
@@ -205,7 +202,6 @@ protected:
     bool m_bRanOutAfterClimbing = false;
     bool m_bNoRouteKnown = false;
     std::optional<uint32_t> m_giveUpPast;
-    std::optional<double> m_giveUpAbove;
     bool m_bGaveUp = false;
     std::optional<Routing::CComputeStatus::EResult> m_cutOffNamed;
     double m_dClosestDistance;  // metres, the least air distance to the target of any priced follower

@@ -107,8 +107,7 @@ bool RouteComputeBase::_ComputePath(RestrictionContext& context)
     m_bGaveUp = false;
     while ((context.m_pCurrent = m_pFront->RemoveFirstEntry()) != nullptr)
     {
-        if ((m_giveUpPast && m_nVisitedVertices >= *m_giveUpPast) ||
-            (m_giveUpAbove && context.m_pCurrent->GetNodeCost() > *m_giveUpAbove))
+        if (m_giveUpPast && m_nVisitedVertices >= *m_giveUpPast)
         {
             m_bGaveUp = true;
             return false;
