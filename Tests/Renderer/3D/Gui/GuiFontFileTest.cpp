@@ -42,14 +42,20 @@ std::vector<size_t> DirectoryEntries(const Bytes& font)
     return entries;
 }
 
-// Where the table of the tag starts.
-size_t TableAt(const Bytes& font, const char* tag)
+// Where the directory entry of the tag starts.
+size_t EntryOf(const Bytes& font, const char* tag)
 {
     for (const size_t entry : DirectoryEntries(font))
         if (std::memcmp(&font[entry], tag, 4) == 0)
-            return Word(font, entry + 8);
+            return entry;
     ADD_FAILURE() << "no table " << tag;
     return 0;
+}
+
+// Where the table of the tag starts.
+size_t TableAt(const Bytes& font, const char* tag)
+{
+    return Word(font, EntryOf(font, tag) + 8);
 }
 
 uint32_t Half(const Bytes& font, size_t at)
@@ -133,6 +139,13 @@ TEST(TrueTypeFontCheck, AWholeFontIsTakenACutOrDamagedOneRefusedWithWhatIsWrong)
         {"cut in the tables", [&](Bytes& font) { font.resize(last.end - 1); }, CutFault(last)},
         {"an outline of another kind", [](Bytes& font) { std::memcpy(font.data(), "OTTO", 4); },
          "the file is no TrueType font"},
+        // The rasteriser takes a table at the file's start for none: without maxp it counts 65535 glyphs, without
+        // hmtx it opens no font.
+        {"the glyph count at the file's start",
+         [](Bytes& font) { std::memset(&font[EntryOf(font, "maxp") + 8], 0, 4); },
+         "the table maxp starts at the file's start, over the table directory"},
+        {"the metrics at the file's start", [](Bytes& font) { std::memset(&font[EntryOf(font, "hmtx") + 8], 0, 4); },
+         "the table hmtx starts at the file's start, over the table directory"},
         {"a glyph past the outlines", [](Bytes& font) { std::memset(&font[TableAt(font, "loca") + 8], 0xFF, 4); },
          "the glyph 2 lies outside the table glyf"},
         {"no horizontal metrics", [](Bytes& font) { std::memset(&font[TableAt(font, "hhea") + 34], 0, 2); },

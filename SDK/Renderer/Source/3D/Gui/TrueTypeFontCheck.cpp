@@ -211,6 +211,10 @@ std::string TrueTypeFontFault(Bytes bytes)
     {
         if (!tables.contains(tag))
             return std::string("the font has no table ") + tag;
+        // The rasteriser takes a table at offset 0, where the directory lies, for none: without maxp it counts 65535
+        // glyphs and reads their offsets past the table loca.
+        if (tables[tag].data() == bytes.data())
+            return std::string("the table ") + tag + " starts at the file's start, over the table directory";
     }
     const Bytes head = tables["head"];
     const Bytes maxp = tables["maxp"];
