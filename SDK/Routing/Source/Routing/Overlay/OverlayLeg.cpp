@@ -11,9 +11,12 @@
 #include "Routing/Source/Routing/Track/Avoids/CAvoids.h"
 #include "Routing/Source/Routing/Track/Waypoints/CWaypoint.h"
 
+#include "Root/Source/Containers/CFlatHashMap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -78,54 +81,68 @@ enum class EKept
     EitherWay,
 };
 
-// A road of the way as the search may take it: its key, and the junction it is driven to (kEitherWay for both).
-struct KeptRoad
+// Slots for keys below a flat table's growth at three in four, a power of two: it is made once, never grown.
+size_t SlotsFor(size_t keys)
 {
-    static constexpr uint32_t kEitherWay = CGraphElement::kNoOffset;
-
-    RoadKey road = 0;
-    uint32_t to = kEitherWay;
-
-    auto operator<=>(const KeptRoad&) const = default;
-};
-
-KeptRoad KeptRoadOf(const CGraphElement& element, EKept kept)
-{
-    return {KeyOf(element), kept == EKept::AsDriven ? element.GetToPointOffset() : KeptRoad::kEitherWay};
+    size_t slots = 64;
+    while (4 * (keys + 1) > 3 * slots)
+        slots *= 2;
+    return slots;
 }
 
-// The roads of the nodes as the search may take them, sorted. Two of them between the same two junctions are kept
-// either way: driven round such a pair, the search's choice of which road it takes first ties with the plan's.
-std::vector<KeptRoad> KeptRoadsOf(const OverlayTopology& topology, const std::vector<uint32_t>& nodes, EKept kept)
+// The roads of the way as the search may take them, by road: the junction each is driven to, or kEitherWay.
+// Candidate roads are looked up at every junction the search reads, so one probe of a flat table each.
+class KeptRoads
 {
-    using Ends = std::pair<uint32_t, uint32_t>;  // the node's junctions, the lower first
-    const auto endsOf = [&](uint32_t node) -> Ends
-    { return std::minmax(topology.StartJunction(node), topology.EndJunction(node)); };
-    std::vector<Ends> ends;
+public:
+    static constexpr uint32_t kEitherWay = CGraphElement::kNoOffset;
+
+    explicit KeptRoads(size_t roads) : m_to(SlotsFor(roads)) {}
+
+    // A road kept driven to two junctions is kept either way: a road has no more.
+    void Keep(const CGraphElement& road, EKept kept)
+    {
+        const uint32_t to = kept == EKept::AsDriven ? road.GetToPointOffset() : kEitherWay;
+        const bool known = m_to.Find(KeyOf(road)) != nullptr;
+        uint32_t& keptTo = m_to[KeyOf(road)];
+        keptTo = known && keptTo != to ? kEitherWay : to;
+    }
+
+    bool Keeps(const CGraphElement& road) const
+    {
+        const uint32_t* to = m_to.Find(KeyOf(road));
+        return to && (*to == kEitherWay || *to == road.GetToPointOffset());
+    }
+
+private:
+    Root::CFlatHashMap<RoadKey, uint32_t, std::hash<RoadKey>> m_to;
+};
+
+// The roads of the nodes as the search may take them. Two of them between the same two junctions are kept either
+// way: driven round such a pair, the search's choice of which road it takes first ties with the plan's.
+KeptRoads KeptRoadsOf(const OverlayTopology& topology, const std::vector<uint32_t>& nodes, EKept kept)
+{
+    // The node's junctions, the lower in the high half.
+    const auto endsOf = [&](uint32_t node)
+    {
+        const uint32_t start = topology.StartJunction(node);
+        const uint32_t end = topology.EndJunction(node);
+        return uint64_t{std::min(start, end)} << 32 | std::max(start, end);
+    };
+    Root::CFlatHashMap<uint64_t, uint32_t, std::hash<uint64_t>> roadsBetween(
+        SlotsFor(kept == EKept::AsDriven ? nodes.size() : 0));
     if (kept == EKept::AsDriven)
     {
         for (const uint32_t node : nodes)
-            ends.push_back(endsOf(node));
-        std::sort(ends.begin(), ends.end());
+            ++roadsBetween[endsOf(node)];
     }
-    std::vector<KeptRoad> roads;
-    roads.reserve(nodes.size());
+    KeptRoads roads(nodes.size());
     for (const uint32_t node : nodes)
     {
-        const auto [first, last] = std::equal_range(ends.begin(), ends.end(), endsOf(node));
-        roads.push_back(KeptRoadOf(topology.ElementOf(node), last - first > 1 ? EKept::EitherWay : kept));
+        const uint32_t* between = kept == EKept::AsDriven ? roadsBetween.Find(endsOf(node)) : nullptr;
+        roads.Keep(topology.ElementOf(node), between && *between > 1 ? EKept::EitherWay : kept);
     }
-    std::sort(roads.begin(), roads.end());
     return roads;
-}
-
-// Whether roads, sorted, keep road: as driven, or either way.
-bool Keeps(const std::vector<KeptRoad>& roads, const CGraphElement& road, EKept kept)
-{
-    const KeptRoad asKept = KeptRoadOf(road, kept);
-    return std::binary_search(roads.begin(), roads.end(), asKept) ||
-           (asKept.to != KeptRoad::kEitherWay &&
-            std::binary_search(roads.begin(), roads.end(), KeptRoad{asKept.road, KeptRoad::kEitherWay}));
 }
 
 // The search kept to the target's road, either way, and the nodes' roads.
@@ -134,10 +151,8 @@ Run RunKeptTo(RouteComputeBase& search, const OverlayTopology& topology, const s
 {
     const ComputeEndpointInfo& target = search.Endpoints().m_toInfo;
     const RoadKey targetRoad = KeyOf(target.m_primaryPoint.m_iso.GetPacked(), target.m_nOldId);
-    std::vector<KeptRoad> roads = KeptRoadsOf(topology, nodes, kept);
-    search.KeepToRoads(
-        [roads = std::move(roads), targetRoad, kept](const CGraphElement& road)
-        { return road.GetGraphLevel() == 0 && (KeyOf(road) == targetRoad || Keeps(roads, road, kept)); });
+    search.KeepToRoads([roads = KeptRoadsOf(topology, nodes, kept), targetRoad](const CGraphElement& road)
+                       { return road.GetGraphLevel() == 0 && (KeyOf(road) == targetRoad || roads.Keeps(road)); });
     path.clear();
     const bool found = search.ComputeMinPath(path, visited, arrival);
     return {found, found ? search.ResultCost() : std::nullopt};
