@@ -377,7 +377,7 @@ endfunction()
 function(morva_add_test_suites target long_suites split_suites label variants locked)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}Suites.cmake")
   file(GENERATE OUTPUT "${include_file}"
-       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_SPLIT_SUITES \"${split_suites}\")\nset(MORVA_TEST_LABEL \"${label}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_TEST_LOCKED_SUITES \"${locked}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
+       CONTENT "set(MORVA_TEST_BINARY \"$<TARGET_FILE:${target}>\")\nset(MORVA_TEST_PREFIX \"${target}\")\nset(MORVA_TEST_LONG_SUITES \"${long_suites}\")\nset(MORVA_TEST_SPLIT_SUITES \"${split_suites}\")\nset(MORVA_TEST_LABEL \"${label}\")\nset(MORVA_TEST_VARIANTS \"${variants}\")\nset(MORVA_TEST_LOCKED_SUITES \"${locked}\")\nset(MORVA_LSAN_OPTIONS \"${MORVA_LSAN_OPTIONS}\")\nset(MORVA_TEST_WITHOUT_PROXIES \"${MORVA_TEST_WITHOUT_PROXIES}\")\ninclude(\"${PROJECT_SOURCE_DIR}/cmake/MorvaTestSuites.cmake\")\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 

@@ -4,8 +4,8 @@
 # (MORVA_TEST_LABEL: "quick" or "integration").
 
 # The leak check's options before any the run is given (MORVA_LSAN_OPTIONS, cmake/MorvaToolchain.cmake), the listing's
-# run included.
-set(tls_hook "LSAN_OPTIONS=path_list_prepend:${MORVA_LSAN_OPTIONS}")
+# run included, and no proxy from the machine's environment.
+set(entry_environment "LSAN_OPTIONS=path_list_prepend:${MORVA_LSAN_OPTIONS}" ${MORVA_TEST_WITHOUT_PROXIES})
 set(given_options "$ENV{LSAN_OPTIONS}")
 set(ENV{LSAN_OPTIONS} "${MORVA_LSAN_OPTIONS}:${given_options}")
 execute_process(COMMAND "${MORVA_TEST_BINARY}" --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE result
@@ -14,7 +14,7 @@ set(ENV{LSAN_OPTIONS} "${given_options}")
 if(NOT result EQUAL 0)
   add_test("${MORVA_TEST_PREFIX}.listing" "${MORVA_TEST_BINARY}" --gtest_list_tests)
   set_tests_properties("${MORVA_TEST_PREFIX}.listing" PROPERTIES LABELS "${MORVA_TEST_LABEL}"
-                       ENVIRONMENT_MODIFICATION "${tls_hook}")
+                       ENVIRONMENT_MODIFICATION "${entry_environment}")
   return()
 endif()
 
@@ -24,7 +24,7 @@ endif()
 # of minutes begun among the last would hold the end of the run, which the many short quick entries fill instead.
 function(morva_add_suite_entry name filter timeout environment)
   add_test("${name}" "${MORVA_TEST_BINARY}" "--gtest_filter=${filter}" --gtest_shuffle)
-  set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT_MODIFICATION "${tls_hook}"
+  set_tests_properties("${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT_MODIFICATION "${entry_environment}"
                        LABELS "${MORVA_TEST_LABEL}")
   if(MORVA_TEST_LABEL STREQUAL "integration")
     set_tests_properties("${name}" PROPERTIES COST ${timeout})

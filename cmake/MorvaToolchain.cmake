@@ -70,6 +70,13 @@ endif()
 # Every test registration and the fuzz run (through fuzzers.tsv) put this before LSAN_OPTIONS.
 set(MORVA_LSAN_OPTIONS intercept_tls_get_addr=0)
 
+# A proxy from the machine's environment would send the tests' transfers to their local servers elsewhere: every test
+# entry runs without one (the tests that choose a proxy set their own).
+set(MORVA_TEST_WITHOUT_PROXIES "")
+foreach(variable http_proxy HTTP_PROXY https_proxy HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY)
+  list(APPEND MORVA_TEST_WITHOUT_PROXIES "${variable}=unset:")
+endforeach()
+
 # The ThreadSanitizer tree (scripts/dev.sh tsan), apart from the one above: the two sanitizers do not mix.
 if(MORVA_TSAN)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR MORVA_SANITIZE)
