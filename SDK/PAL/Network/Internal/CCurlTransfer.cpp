@@ -1,5 +1,6 @@
 #include "PAL/Network/Internal/CCurlTransfer.h"
 
+#include "PAL/Network/Internal/CCurlUrl.h"
 #include "PAL/Network/Internal/EnvironmentProxy.h"
 #include "PAL/Network/Internal/HttpText.h"
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <arpa/inet.h>
 
@@ -33,21 +35,13 @@ struct TUrlParts
 
 std::optional<TUrlParts> PartsOf(const std::string& url)
 {
-    CURLU* parts = curl_url();
-    char* scheme = nullptr;
-    char* host = nullptr;
-    char* port = nullptr;
-    std::optional<TUrlParts> found;
-    if (parts && curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK)
-        found = TUrlParts{scheme, host, port};
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parts);
-    return found;
+    const CCurlUrl parsed(url);
+    std::optional<std::string> scheme = parsed.Part(CURLUPART_SCHEME);
+    std::optional<std::string> host = parsed.Part(CURLUPART_HOST);
+    std::optional<std::string> port = parsed.Part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || !port)
+        return std::nullopt;
+    return TUrlParts{std::move(*scheme), std::move(*host), std::move(*port)};
 }
 
 // "scheme://host:port", the host in small letters; empty for a URL that does not parse.

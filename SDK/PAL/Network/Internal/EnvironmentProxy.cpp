@@ -1,16 +1,15 @@
 #include "PAL/Network/Internal/EnvironmentProxy.h"
 
+#include "PAL/Network/Internal/CCurlUrl.h"
 #include "PAL/Network/Internal/HttpText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 namespace PalInternal
 {
@@ -20,6 +19,12 @@ std::optional<std::string> Environment(const std::string& name)
 {
     const char* value = std::getenv(name.c_str());
     return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::optional<std::string> EnvironmentEither(const std::string& name, const std::string& otherName)
+{
+    std::optional<std::string> value = Environment(name);
+    return value ? value : Environment(otherName);
 }
 
 std::string Upper(std::string text)
@@ -105,8 +110,7 @@ bool IsNamedInNoProxy(std::string_view host, std::string_view list)
 
 std::string EnvironmentProxyFor(const std::string& scheme, const std::string& host)
 {
-    const std::optional<std::string> noProxy =
-        Environment("no_proxy") ? Environment("no_proxy") : Environment("NO_PROXY");
+    const std::optional<std::string> noProxy = EnvironmentEither("no_proxy", "NO_PROXY");
     if (noProxy && IsNamedInNoProxy(host, *noProxy))
         return {};
     // HTTP_PROXY is left out on purpose: a CGI program's environment carries the request's "Proxy:" header under it.
@@ -114,33 +118,22 @@ std::string EnvironmentProxyFor(const std::string& scheme, const std::string& ho
     if (!proxy && scheme != "http")
         proxy = Environment(Upper(scheme) + "_PROXY");
     if (!proxy)
-        proxy = Environment("all_proxy") ? Environment("all_proxy") : Environment("ALL_PROXY");
+        proxy = EnvironmentEither("all_proxy", "ALL_PROXY");
     return proxy.value_or("");
 }
 
 TProxyEndpoint ProxyEndpointOf(const std::string& proxy)
 {
-    TProxyEndpoint endpoint;
-    const bool bSchemeWritten = proxy.find("://") != std::string::npos;
-    CURLU* parts = curl_url();
-    char* scheme = nullptr;
-    char* host = nullptr;
-    char* port = nullptr;
-    const std::string url = bSchemeWritten ? proxy : "http://" + proxy;
     // socks4, socks5 and their kinds are schemes curl takes for a proxy only.
-    if (parts && curl_url_set(parts, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK)
-    {
-        endpoint.host = host;
-        const bool bPortWritten = curl_url_get(parts, CURLUPART_PORT, &port, 0) == CURLUE_OK;
-        endpoint.port = bPortWritten ? port : std::strcmp(scheme, "https") == 0 ? "443" : "1080";
-        endpoint.bTargetLookedUpHere = std::strcmp(scheme, "socks4") == 0 || std::strcmp(scheme, "socks5") == 0;
-    }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parts);
+    const CCurlUrl parsed(proxy.find("://") != std::string::npos ? proxy : "http://" + proxy, CURLU_NON_SUPPORT_SCHEME);
+    const std::optional<std::string> scheme = parsed.Part(CURLUPART_SCHEME);
+    const std::optional<std::string> host = parsed.Part(CURLUPART_HOST);
+    TProxyEndpoint endpoint;
+    if (!scheme || !host)
+        return endpoint;
+    endpoint.host = *host;
+    endpoint.port = parsed.Part(CURLUPART_PORT).value_or(*scheme == "https" ? "443" : "1080");
+    endpoint.bTargetLookedUpHere = *scheme == "socks4" || *scheme == "socks5";
     return endpoint;
 }
 }  // namespace PalInternal
