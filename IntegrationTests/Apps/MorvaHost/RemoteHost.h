@@ -14,12 +14,13 @@
 
 namespace AppsTest
 {
-// The host's "remote" command as a developer starts it, on an unused loopback port and the given data folder: the
-// output up to the printed address is read when it starts, the rest when it is stopped by SIGTERM.
+// The host's "remote" command as a developer starts it, on two unused loopback ports (the page's, then the commands')
+// and the given data folder: the output up to the printed address is read when it starts, the rest when it is
+// stopped by SIGTERM.
 class RemoteHost
 {
 public:
-    explicit RemoteHost(const MorvaTest::TempFolder& data) : m_port(MorvaTest::UnusedLoopbackPort())
+    explicit RemoteHost(const MorvaTest::TempFolder& data) : m_port(MorvaTest::UnusedLoopbackPorts(2))
     {
         // The shell prints the host's process id first, then becomes the host.
         const std::string command = "sh -c 'echo $$; exec \"" + MorvaTest::HostProgram().string() +

@@ -176,9 +176,4 @@ void LoopbackListener::Stop()
     const uint64_t one = 1;
     [[maybe_unused]] const auto written = write(m_wakeup, &one, sizeof(one));
 }
-
-uint16_t UnusedLoopbackPort()
-{
-    return LoopbackListener().Port();
-}
 }  // namespace MorvaTest

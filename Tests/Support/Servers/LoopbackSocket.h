@@ -70,6 +70,12 @@ private:
     uint16_t m_port = 0;
 };
 
-// A loopback port that was free a moment ago, for servers that must be given a port number.
-uint16_t UnusedLoopbackPort();
+// The first of count consecutive loopback ports, for servers that must be given a port number: free when chosen,
+// outside the range the system hands out itself (to connections and to listeners of port 0), and held for the rest
+// of the process against every other test process that chooses one here.
+uint16_t UnusedLoopbackPorts(unsigned count);
+inline uint16_t UnusedLoopbackPort()
+{
+    return UnusedLoopbackPorts(1);
+}
 }  // namespace MorvaTest
