@@ -8,6 +8,7 @@
 #include "Core/Position/MapMatching/MapMatchingImpl.h"
 
 #include "Context/Source/ContextEngine/CEngineContext.h"
+#include "Library/Source/Dispatcher/CDispatcher.h"
 #include "MapReader/Source/MapReader/Facade/IMapManager.h"
 #include "MorvaServices/RecordedAnswers.h"
 #include "MorvaServices/ServicesServer.h"
@@ -18,6 +19,7 @@
 #include "Support/Environment/BuildPaths.h"
 #include "Support/Environment/TempFolder.h"
 #include "Support/Roots/ScopedMorvaRoots.h"
+#include "Support/Threads/CGate.h"
 #include "Support/Threads/ThreadNames.h"
 #include "Support/WriterFixtures/CountryMapFolder.h"
 
@@ -187,8 +189,14 @@ TEST(ContextOperationsTest, ACancelledVoiceListIsAnsweredCancelled)
     } listener;
     listener.heard = &answers;
     catalog->AvailableVoicePackagesLoaded.connect(&listener, &Listener::Listed);
+    // The engine held until the cancel is queued behind the request: the list, which fails at once without a list id
+    // in the settings, would otherwise be answered first whenever the main thread is slow to cancel.
+    CGate engineBusy;
+    Context::CEngineContext::Current()->Dispatcher().RunAsync(
+        Library::CDispatchedHandler::Create("Busy", [&] { engineBusy.Wait(); }));
     const Morva::Operations::OperationId id = catalog->GetAvailableVoicePackages();
     Morva::Operations::OperationsManager::SharedOperationsManager().CancelOperation(id);
+    engineBusy.Open();
     ASSERT_TRUE(Dispatch::RunMainQueueUntil([&] { return !answers.empty(); }, std::chrono::seconds(20)));
     Morva::Operations::OperationsManager::SharedOperationsManager().CancelOperation(id);
     Dispatch::RunMainQueueUntil([] { return false; }, std::chrono::milliseconds(300));
