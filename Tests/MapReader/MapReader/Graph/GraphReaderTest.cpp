@@ -3,7 +3,9 @@
 #include "MapReader/Source/MapReader/MapObjects/RoadObjectImpl.h"
 #include "MapWriter/Graph/JunctionRecord.h"
 #include "MapWriter/Graph/ProhibitedManeuvers.h"
+#include "Support/Library/FutureTestHelpers.h"
 #include "Support/Library/GatedFile.h"
+#include "Support/Library/ScopedCommonPool.h"
 #include "Support/MapFixtures/GraphMapFixture.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +179,31 @@ TEST_F(GraphReaderTest, SharedManoeuvresAreKeptUntilMapsChangeAndNothingMissingI
     ASSERT_TRUE(again);
     EXPECT_NE(again, first);
     EXPECT_EQ(again->roadIds, first->roadIds);
+}
+
+// deu and aut join where both list a border junction at (100, 1); a map without it joins neither.
+TEST_F(GraphReaderTest, MapsFoundJoinedAreKnownSoUntilMapsChange)
+{
+    const MorvaTest::ScopedCommonPool pool;  // the maps' reader pool answers the search
+    m_mapHeader.width = 1000;
+    m_mapHeader.height = 1000;
+    const auto border = [](int32_t junction) {
+        return GraphFileWithConnections(0, {{{100, 1, 0, junction}}, {}}).Content();
+    };
+    const MapWriter::Bytes none = GraphFileWithHeader().Content();
+    const auto joined = [&]
+    { return TakeInTime(m_reader.ExistOfflineMapConnection(Library::CIso("deu"), Library::CIso("aut"))); };
+    BindGraphMap("deu", {{0, border(16)}});
+    BindGraphMap("aut", {{0, none}});
+    EXPECT_FALSE(joined());
+
+    BindGraphMap("aut", {{0, border(24)}});  // as a map read again without a signal: a "no" is asked again
+    EXPECT_TRUE(joined());
+    BindGraphMap("aut", {{0, none}});
+    EXPECT_TRUE(joined());
+
+    m_signals.MapsDidRelease.emit({{Library::CIso("aut"), false}});
+    EXPECT_FALSE(joined());
 }
 
 TEST_F(GraphReaderTest, JunctionReadLaterReplacesAnEmptyEntry)

@@ -87,6 +87,7 @@ void CGraphReader::Deinitialize()
 void CGraphReader::Reset()
 {
     m_pManeuvers->Clear();
+    m_pJoinedMaps->Clear();
     m_pJunctions->Clear();
     m_pCache->Clear();
 }
@@ -254,6 +255,21 @@ Library::CFuture<bool> CGraphReader::HaveMapTaxiInfo(const Library::CIso& iso)
 Library::CFuture<bool> CGraphReader::ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to)
 {
     IMapServices* maps = m_pMaps.load();
-    return maps ? MapReader::ExistOfflineMapConnection(*maps, from, to) : Library::MakeReadyFuture(false);
+    if (!maps)
+        return Library::MakeReadyFuture(false);
+    const uint64_t key = uint64_t{from.GetPacked()} << 32 | to.GetPacked();
+    const CJoinedMaps::TLookup found = m_pJoinedMaps->Lookup(key);
+    if (found.value)
+        return Library::MakeReadyFuture(true);
+    return MapReader::ExistOfflineMapConnection(*maps, from, to)
+        .Then(
+            [cache = m_pJoinedMaps, key, generation = found.generation](Library::CFuture<bool> answer)
+            {
+                const bool joined = answer.GetValue();
+                if (joined)
+                    cache->Insert(key, true, generation);
+                return joined;
+            },
+            Library::InlineExecutor());
 }
 }  // namespace MapReader

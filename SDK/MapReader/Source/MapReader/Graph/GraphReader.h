@@ -96,7 +96,8 @@ public:
     // Whether the map has the taxi feature, as its graph header carries it; false without a usable graph.
     Library::CFuture<bool> HaveMapTaxiInfo(const Library::CIso& iso);
 
-    // Whether the loaded offline maps join the two maps through their border junctions; false before Initialize.
+    // Whether the loaded offline maps join the two maps through their border junctions; false before Initialize. Two
+    // maps found joined are known so until maps change.
     Library::CFuture<bool> ExistOfflineMapConnection(const Library::CIso& from, const Library::CIso& to);
 
     size_t GetCachedCount() const { return m_pCache->GetCount(); }
@@ -135,6 +136,12 @@ private:
     using CManeuverCache = Detail::CGenerationCache<TProhibitedManeuverKey, std::shared_ptr<const ProhibitedManeuver>>;
     static constexpr size_t kManeuverCapacity = 8192;
     const std::shared_ptr<CManeuverCache> m_pManeuvers = std::make_shared<CManeuverCache>(kManeuverCapacity);
+    // The pairs of maps found joined, by both packed codes: every route search asks before it sets up, and the answer
+    // walks the maps' connection tables on the reader pool. An answer of false is asked again, as a table that could
+    // not be read joins nothing.
+    using CJoinedMaps = Detail::CGenerationCache<uint64_t, bool>;
+    static constexpr size_t kJoinedMapsCapacity = 256;
+    const std::shared_ptr<CJoinedMaps> m_pJoinedMaps = std::make_shared<CJoinedMaps>(kJoinedMapsCapacity);
     std::atomic<IMapServices*> m_pMaps{nullptr};
     std::shared_ptr<IGraphElementSource> m_pElements;
 };
