@@ -15,16 +15,11 @@ time_t UnixNow()
 
 int32_t TimeZoneAt(time_t moment)
 {
-    tm utc{};
+    // The zone is read afresh: it may change while the engine runs.
+    tzset();
     tm local{};
-    gmtime_r(&moment, &utc);
     localtime_r(&moment, &local);
-    // Read both under the standard-time rule so the difference carries daylight saving too.
-    utc.tm_isdst = 0;
-    local.tm_isdst = 0;
-    const time_t g = mktime(&utc);
-    const time_t l = mktime(&local);
-    return static_cast<int32_t>(static_cast<int64_t>(difftime(l, g)) / 60);
+    return static_cast<int32_t>(local.tm_gmtoff / 60);
 }
 }  // namespace
 
