@@ -109,7 +109,9 @@ private:
     {
         size_t operator()(const NodeKey& key) const noexcept;
     };
-    Root::CFlatHashMap<NodeKey, Node, NodeHash> m_nodes{4096};
+    // Sized for a search kept to a planned way, a few hundred arrivals, which a table of thousands of slots cost more
+    // to make than its whole walk; a search over the whole graph grows it.
+    Root::CFlatHashMap<NodeKey, Node, NodeHash> m_nodes{256};
     std::shared_ptr<RouteExtendedInfoContainerImpl> m_pExtendedInfo;
     Queue m_queue;
     TargetReachabilityDetector m_detector;
