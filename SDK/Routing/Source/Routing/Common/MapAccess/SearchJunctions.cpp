@@ -35,6 +35,7 @@ uint64_t SearchJunctions::Refresh()
     {
         m_junctions.Clear();
         m_previous.Clear();
+        m_last = {};
         m_nMapsGeneration = generation;
     }
     return generation;
@@ -73,10 +74,16 @@ std::shared_ptr<CAdjacentBuffer> SearchJunctions::Get(const MapReader::CAdjacent
 {
     const uint64_t generation = Refresh();
     const TKey key = KeyOf(request, false);
-    if (std::shared_ptr<CAdjacentBuffer> junction = Find(key))
-        return junction;
-    std::shared_ptr<CAdjacentBuffer> junction = m_pProvider->GetAdjacentElements(request);
-    Keep(key, junction, generation);
+    if (m_last.junction && m_last.key == key)
+        return m_last.junction;
+    std::shared_ptr<CAdjacentBuffer> junction = Find(key);
+    if (!junction)
+    {
+        junction = m_pProvider->GetAdjacentElements(request);
+        Keep(key, junction, generation);
+    }
+    if (junction)
+        m_last = {key, junction};
     return junction;
 }
 

@@ -70,5 +70,13 @@ private:
     uint64_t m_nMapsGeneration;
     Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_junctions{1024};  // the newer half
     Root::CFlatHashMap<TKey, std::shared_ptr<CAdjacentBuffer>, TKeyHash> m_previous{1024};   // the older half
+    // The last junction Get handed out: a search kept to a way reads each junction twice in a row, when the road to it
+    // becomes a candidate and when the search goes on from it.
+    struct TLast
+    {
+        TKey key;
+        std::shared_ptr<CAdjacentBuffer> junction;
+    };
+    TLast m_last;
 };
 }  // namespace RouteCompute
