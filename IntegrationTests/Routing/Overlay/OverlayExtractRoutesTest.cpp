@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,6 +327,73 @@ TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound
         }
     }
     EXPECT_EQ(checked, 2U);
+}
+
+// A way within a cell, on every level, runs from the entry over the metric's turns to the exit and costs the cell's
+// clique between them; asked again, as the next queries ask for the ways kept, it is the same way.
+TEST_P(OverlayExtractRoutesTest, WaysWithinCellsCostTheirCliques)
+{
+    using RouteCompute::Overlay::Turn;
+    const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(1, 2026);
+    const Kind kind{Routing::CarBasic, Routing::Fastest, "car fastest"};
+    const auto metric =
+        RunOverOverlay(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle), kind)
+            .metric;
+    ASSERT_NE(metric, nullptr);
+    const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
+    std::vector<std::vector<uint32_t>> firstWays;
+    for (const bool again : {false, true})
+    {
+        std::mt19937 random(2026);
+        size_t asked = 0;
+        for (size_t level = 1; level <= topology.Levels(); ++level)
+        {
+            std::uniform_int_distribution<uint32_t> anyCell(0, topology.CellCount(level) - 1);
+            for (int tries = 0; tries < 8; ++tries)
+            {
+                const uint32_t cell = anyCell(random);
+                const std::span<const uint32_t> entries = metric->Entries(cell, level);
+                const std::span<const uint32_t> exits = metric->Exits(cell, level);
+                if (entries.empty() || exits.empty())
+                    continue;
+                // Several exits from one entry: a way kept is the way to its own exit.
+                const auto in = static_cast<uint32_t>(random() % entries.size());
+                const auto first = static_cast<uint32_t>(random() % exits.size());
+                for (uint32_t next = 0; next < std::min<size_t>(exits.size(), 4); ++next)
+                {
+                    const auto out = static_cast<uint32_t>((first + next) % exits.size());
+                    const float clique = metric->Clique(cell, level, in, out);
+                    if (clique == std::numeric_limits<float>::infinity())
+                        continue;
+                    SCOPED_TRACE("level " + std::to_string(level) + " cell " + std::to_string(cell) + " entry " +
+                                 std::to_string(in) + " exit " + std::to_string(out));
+                    std::vector<uint32_t> way;
+                    metric->PathWithin(level, entries[in], exits[out], way);
+                    ASSERT_FALSE(way.empty());
+                    EXPECT_EQ(way.back(), exits[out]);
+                    double cost = 0.0;
+                    uint32_t at = entries[in];
+                    for (const uint32_t node : way)
+                    {
+                        const std::span<const Turn> turns = metric->TurnsFrom(at);
+                        const auto turn =
+                            std::find_if(turns.begin(), turns.end(), [node](const Turn& t) { return t.to == node; });
+                        ASSERT_NE(turn, turns.end()) << "no turn from node " << at << " to " << node;
+                        cost += turn->cost;
+                        at = node;
+                    }
+                    EXPECT_NEAR(cost, clique, 1e-5 * clique);
+                    if (again)
+                        EXPECT_EQ(way, firstWays[asked]);
+                    else
+                        firstWays.push_back(way);
+                    ++asked;
+                }
+            }
+        }
+        EXPECT_EQ(asked, firstWays.size());
+    }
+    EXPECT_FALSE(firstWays.empty());
 }
 
 std::string NameOf(const ::testing::TestParamInfo<OsmExtract>& info)

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -62,6 +64,7 @@ OverlayMetric::OverlayMetric(std::shared_ptr<const OverlayTopology> topology, co
     {
         FindBoundaries(level);
         Customize(level, stop);
+        m_unpacked.push_back(std::make_unique<UnpackedWays>(kUnpackedKept));
     }
 }
 
@@ -363,9 +366,18 @@ void OverlayMetric::Customize(size_t level, const std::atomic<bool>* stop)
 
 void OverlayMetric::PathWithin(size_t level, uint32_t from, uint32_t to, std::vector<uint32_t>& path) const
 {
-    Search search;
-    std::vector<uint32_t> chain;
-    AppendPathWithin(level, from, to, search, chain, path);
+    UnpackedWays& unpacked = *m_unpacked[level - 1];
+    const uint64_t key = uint64_t{from} << 32 | to;
+    std::optional<std::shared_ptr<const std::vector<uint32_t>>> way = unpacked.Lookup(key);
+    if (!way)
+    {
+        Search search;
+        std::vector<uint32_t> chain;
+        std::vector<uint32_t> nodes;
+        AppendPathWithin(level, from, to, search, chain, nodes);
+        way = unpacked.Insert(key, std::make_shared<const std::vector<uint32_t>>(std::move(nodes)));
+    }
+    path.insert(path.end(), (*way)->begin(), (*way)->end());
 }
 
 void OverlayMetric::AppendPathWithin(size_t level, uint32_t from, uint32_t to, Search& search,

@@ -2,6 +2,8 @@
 
 #include "Routing/Source/Routing/Overlay/OverlayTopology.h"
 
+#include "Root/Source/Containers/CLRUCache.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +38,8 @@ using MakePriceTurns = std::function<PriceTurns()>;
 // from each node that enters the cell (a node of the cell that crosses the level's border) to each node that leaves
 // it (one that crosses from the cell), within the cell, that last node's cost included: the cell's clique. Each
 // level's cliques are made from the level below's. A metric that changes prices the turns again and remakes the
-// cliques over the same topology. Read-only once made; shared by the searches of one metric.
+// cliques over the same topology. Read-only once made, but for the ways within cells it keeps (PathWithin, under a
+// lock); shared by the searches of one metric.
 //
 //   const OverlayMetric metric(topology, [&] { return PriceTurns([&](uint32_t node, auto& turns) { ... }); });
 //   for (const Turn& turn : metric.TurnsFrom(node)) ...
@@ -67,9 +70,13 @@ public:
     float Clique(uint32_t cell, size_t level, uint32_t entry, uint32_t exit) const;
 
     // The cheapest way within the cell of from on the level, from the entry from to the exit to, appended to path as
-    // the nodes after from up to to, each reached by a turn of the one before.
+    // the nodes after from up to to, each reached by a turn of the one before. Kept for the next query that crosses
+    // the cell so, up to kUnpackedKept ways a level.
     void PathWithin(size_t level, uint32_t from, uint32_t to, std::vector<uint32_t>& path) const;
+    // What the customization made: the ways kept by PathWithin are not counted.
     size_t ByteSize() const;
+
+    static constexpr size_t kUnpackedKept = 16384;
 
 private:
     struct Level
@@ -128,5 +135,9 @@ private:
     std::vector<uint32_t> m_cellNodesStart;  // by level-1 cell
     std::vector<uint32_t> m_cellNodes;
     std::vector<uint32_t> m_placeInCell;  // by node
+    // The ways PathWithin found, by level from 1, keyed by from above and to below: the routes of one area cross the
+    // same cells by the same main roads, and a search within a cell costs far more than a copy.
+    using UnpackedWays = Root::Concurrency::CLRUCache<uint64_t, std::shared_ptr<const std::vector<uint32_t>>>;
+    std::vector<std::unique_ptr<UnpackedWays>> m_unpacked;
 };
 }  // namespace RouteCompute::Overlay
