@@ -166,6 +166,16 @@ protected:
         return Leg{run.leg.routed, run.leg.cost, run.result, run.leg.planned};
     }
 
+    // The car's fastest metric, as the first seeded leg over the overlay made it.
+    std::shared_ptr<const RouteCompute::Overlay::OverlayMetric> CarFastestMetric()
+    {
+        const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(1, 2026);
+        const Kind kind{Routing::CarBasic, Routing::Fastest, "car fastest"};
+        return RunOverOverlay(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle),
+                              kind)
+            .metric;
+    }
+
     // One store for the suite's legs, as the routing module keeps one for its computations.
     static RouteCompute::Overlay::RouteOverlays& Overlays()
     {
@@ -287,11 +297,7 @@ TEST_P(OverlayPlannedLegsTest, PlansCostWhatTheSearchFinds)
 // over the turns within its bound, and no other.
 TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound)
 {
-    const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(1, 2026);
-    const Kind kind{Routing::CarBasic, Routing::Fastest, "car fastest"};
-    const auto metric =
-        RunOverOverlay(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle), kind)
-            .metric;
+    const auto metric = CarFastestMetric();
     ASSERT_NE(metric, nullptr);
     std::mt19937 random(2026);
     std::uniform_int_distribution<uint32_t> anyNode(0, static_cast<uint32_t>(metric->Topology().NodeCount() - 1));
@@ -334,11 +340,7 @@ TEST_P(OverlayExtractRoutesTest, CorridorsHoldTheNodesOfEveryWayWithinTheirBound
 TEST_P(OverlayExtractRoutesTest, WaysWithinCellsCostTheirCliques)
 {
     using RouteCompute::Overlay::Turn;
-    const auto pairs = RoutingTest::OsmRulesOf(GetParam()).RandomPairsAlongRoads(1, 2026);
-    const Kind kind{Routing::CarBasic, Routing::Fastest, "car fastest"};
-    const auto metric =
-        RunOverOverlay(RequestNear(pairs[0].first, kind.vehicle), RequestNear(pairs[0].second, kind.vehicle), kind)
-            .metric;
+    const auto metric = CarFastestMetric();
     ASSERT_NE(metric, nullptr);
     const RouteCompute::Overlay::OverlayTopology& topology = metric->Topology();
     std::vector<std::vector<uint32_t>> firstWays;
