@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every header and every source file of ours compiles alone with g++, syntax only (scripts/compile-alone.py says how
+# Every header and every source file of ours compiles alone, syntax only (scripts/compile-alone.py says how
 # and which).
 #   scripts/check-headers.sh [BUILD_DIR]     (a configured build folder whose compile_commands.json gives the flags;
 #                                             default build/test)

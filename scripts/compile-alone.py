@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Compiles every header and every source file of ours alone, with g++, syntax only.
+"""Compiles every header and every source file of ours alone, with clang (Objective-C headers with g++), syntax only.
 
 A unity build (cmake/MorvaUnity.cmake) hides a file that leans on an include its unit happened to make earlier: it
 builds until the units are cut otherwise, in another tree or once a file comes or goes. So each header is compiled
@@ -190,11 +190,12 @@ class Check:
         self.closure = IncludeClosure()
         self.passed_file = build / "compile-alone-passed.txt"
         self.passed = set(self.passed_file.read_text().split()) if self.passed_file.is_file() else set()
-        # Each precompiled header: its compiler, its text and the definitions it is made with. The test binaries' files
-        # are compiled by clang alone, in the sanitizer tree, and so are checked with it, as that tree compiles them.
+        # Each precompiled header: its compiler, its text and the definitions it is made with. C++ is checked with
+        # clang, which the sanitizer tree compiles every file with: with the same precompiled header it parses a file
+        # in three quarters of g++'s time, and both compilers read the same standard library.
         self.prefixes = {
-            "engine": ("g++", precompiled_list("MORVA_SHARED_PRECOMPILED_HEADERS").replace("#include <units.h>\n", ""),
-                       []),
+            "engine": ("clang++",
+                       precompiled_list("MORVA_SHARED_PRECOMPILED_HEADERS").replace("#include <units.h>\n", ""), []),
             "tests": ("clang++", precompiled_list("MORVA_TEST_PRECOMPILED_HEADERS"), self.commands.test_definitions),
             # Objective-C headers, as Objective-C++ with the flags the build gives the Objective-C files
             # (cmake/MorvaObjC.cmake), without a precompiled header: that one is C++'s.
@@ -251,35 +252,38 @@ class Check:
         fields = [self.version(compiler), text, *definitions, *job.flags, self.closure.digest(job.path, folders)]
         return hashlib.sha256("\0".join(fields).encode()).hexdigest()
 
-    def precompile(self, prefix):
-        """Makes the precompiled header once, and the flags that include it."""
+    @staticmethod
+    def standard(job):
+        """The language standard a job's flags give (the compiler's own when none): clang reads a precompiled header
+        only in a file of the standard it was made for."""
+        return next((flag for flag in reversed(job.flags) if flag.startswith("-std=")), "")
+
+    def precompile(self, prefix, standard):
+        """Makes the precompiled header of a prefix for files of a standard once, and the flags that include it."""
         compiler, text, definitions = self.prefixes[prefix]
         if prefix == "objc":
-            self.included[prefix] = ["-x", "objective-c++", *definitions]
+            self.included[prefix, standard] = ["-x", "objective-c++", *definitions]
             return
-        header = self.work / f"{prefix}.h"
+        header = self.work / f"{prefix}{standard}.h"
         header.write_text(text)
-        # Clang's header instantiates the templates it leaves pending (GoogleTest's above all) once, as the build's
+        # The header instantiates the templates it leaves pending (GoogleTest's above all) once, as the build's
         # precompiled headers do: else every file that reads it does, most of what a small test file costs.
-        if compiler == "g++":
-            output, self.included[prefix], made = f"{header}.gch", ["-include", str(header)], []
-        else:
-            output, self.included[prefix] = f"{header}.pch", ["-include-pch", f"{header}.pch"]
-            made = ["-fpch-instantiate-templates"]
-        subprocess.run([compiler, "-std=c++20", *definitions, *WARNINGS, *made, "-x", "c++-header", str(header), "-o",
-                        output], check=True)
+        output = f"{header}.pch"
+        self.included[prefix, standard] = ["-include-pch", output]
+        subprocess.run([compiler, *([standard] if standard else []), *definitions, *WARNINGS,
+                        "-fpch-instantiate-templates", "-x", "c++-header", str(header), "-o", output], check=True)
 
     def compile(self, job):
         compiler = self.prefixes[job.prefix][0]
-        result = subprocess.run([compiler, *job.flags, *self.included[job.prefix], *WARNINGS, "-fsyntax-only",
-                                 str(job.unit)], capture_output=True, text=True)
+        result = subprocess.run([compiler, *job.flags, *self.included[job.prefix, self.standard(job)], *WARNINGS,
+                                 "-fsyntax-only", str(job.unit)], capture_output=True, text=True)
         return result.returncode == 0, result.stdout + result.stderr
 
     def run(self, jobs):
         """The result (passed, log) of each job by its key; a job passed before is not compiled."""
         pending = [job for job in jobs if job.key not in self.passed]
-        for prefix in sorted({job.prefix for job in pending} - set(self.included)):
-            self.precompile(prefix)
+        for prefix, standard in sorted({(job.prefix, self.standard(job)) for job in pending} - set(self.included)):
+            self.precompile(prefix, standard)
         with concurrent.futures.ThreadPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
             results = dict(zip((job.key for job in pending), pool.map(self.compile, pending)))
         return {job.key: results.get(job.key, (True, "")) for job in jobs}

@@ -36,11 +36,12 @@ put Tests/Support/Help/Leaning.h '#pragma once' 'inline double Legs(const Route&
 put SDK/Base/Route.cpp '#include "Base/Route.h"' 'static_assert(UNITS == 1);' 'Route Direct() { return {}; }'
 put SDK/Base/Leaning.cpp 'Length Half(const Length& l) { return {l.metres / 2}; }'
 put SDK/Base/Alone.cpp '#include "Base/Length.h"' 'Length Zero() { return {}; }'
-# The unit of Route.cpp and Leaning.cpp, as cmake/MorvaUnity.cmake writes one; Alone.cpp is compiled by itself.
+# The unit of Route.cpp and Leaning.cpp, as cmake/MorvaUnity.cmake writes one, in C++17; Alone.cpp is compiled by
+# itself, in the compiler's own standard (each reads standard headers precompiled for its standard, as clang asks).
 put build/Unity/Base_0.cpp '#include "Base/Route.cpp"' '#include "Base/Leaning.cpp"'
 cat >build/compile_commands.json <<EOF
 [{"directory": "$tree/build", "file": "$tree/build/Unity/Base_0.cpp",
-  "command": "c++ -I$tree/SDK -DUNITS=1 -o Base_0.o -c $tree/build/Unity/Base_0.cpp"},
+  "command": "c++ -I$tree/SDK -DUNITS=1 -std=c++17 -o Base_0.o -c $tree/build/Unity/Base_0.cpp"},
  {"directory": "$tree/build", "file": "$tree/SDK/Base/Alone.cpp",
   "command": "c++ -I$tree/SDK -o Alone.o -c $tree/SDK/Base/Alone.cpp"}]
 EOF
@@ -63,7 +64,7 @@ for file in SDK/Base/Leaning.h Apps/Host/Leaning.h Tests/Support/Help/Leaning.h 
 done
 # The compiler quotes names as the locale it was handed says ('Value', or UTF-8 quotes when Python gave it C.UTF-8 for
 # the C locale), which this shell's grep may read byte by byte: the patterns take any quotes.
-grep -q "Leaning.h:2:.*Length.* does not name a type" <<<"$output" || fail "the compiler's reason was not given"
+grep -q "Leaning.h:2:.*unknown type name .Length" <<<"$output" || fail "the compiler's reason was not given"
 grep -q "Kit.h:6:.*declaration of .*Value.* with no type" <<<"$output" ||
   fail "the Objective-C header's reason was not given"
 for file in SDK/Base/Length.h SDK/Base/Route.h SDK/Base/Defined.h Tools/Writer/Fine.h SDK/Base/Route.cpp \
