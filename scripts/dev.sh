@@ -55,9 +55,11 @@ run_tests() {
 }
 
 # The host's tree, g++ and optimised, holds the benchmarks too: the engine compiles once with g++ for both. Each
-# benchmark file is compiled alone there.
+# benchmark file is compiled alone there. Its warnings fail the build, as the clang tree's do: it is the tree where g++
+# compiles our code.
 configure_release() {
-  phase "configure release" configure build/release -DCMAKE_BUILD_TYPE=Release -DMORVA_BUILD_BENCHMARKS=ON
+  phase "configure release" configure build/release -DCMAKE_BUILD_TYPE=Release -DMORVA_BUILD_BENCHMARKS=ON \
+    -DMORVA_WERROR=ON
 }
 
 build_benchmarks() {
